@@ -1,0 +1,56 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+// The words of one fretlore-cli call: the command, its positional words and its options.
+// Options may stand anywhere on the line.
+namespace fretlore::cli {
+
+struct OptionSpec {
+    std::string name; // without the leading "--"
+    bool takesValue;
+};
+
+// Every option any command knows, with whether it takes a value.
+const std::vector<OptionSpec>& KnownOptions();
+
+struct CommandLine {
+    std::string command;
+    std::vector<std::string> words; // positional words after the command
+    std::map<std::string, std::string> options; // flags map to "", e.g. "list"
+
+    bool Has(const std::string& option) const { return options.count(option) > 0; }
+    std::optional<std::string> Value(const std::string& option) const;
+};
+
+// Splits argv (without the program name). Returns an error text for an unknown option or an
+// option whose value is missing.
+std::optional<std::string> ParseCommandLine(const std::vector<std::string>& args,
+                                            CommandLine& line);
+
+// Where a command writes, so tests can run commands in-process against string streams.
+struct Streams {
+    std::ostream& out;
+    std::ostream& err;
+};
+
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailure = 1;
+inline constexpr int kExitUsage = 2;
+
+// Writes the one-line error "fretlore-cli: <message>" and returns the usage exit status.
+int UsageError(const Streams& io, const std::string& message);
+
+// Joins choices for an error message: "a, b, c".
+std::string ListChoices(const std::vector<std::string>& choices);
+
+// Reads a whole number option within [low, high]; writes the error and returns false when the
+// option is present but not such a number.
+bool ReadNumberOption(const CommandLine& line, const Streams& io, const std::string& option,
+                      int low, int high, int& value);
+
+} // namespace fretlore::cli

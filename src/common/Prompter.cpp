@@ -1,0 +1,32 @@
+#include "common/Prompter.h"
+
+namespace fretlore {
+
+namespace {
+
+class SilentPrompter final : public Prompter {
+public:
+    MessageAnswer Message(const std::string&, const std::string&, MessageIcon,
+                          MessageButtons buttons) override {
+        return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
+    }
+    std::optional<std::string> Input(const std::string&, const std::string&,
+                                     const std::string&) override {
+        return std::nullopt;
+    }
+};
+
+SilentPrompter gSilent;
+Prompter* gActive = &gSilent;
+
+} // namespace
+
+Prompter& ActivePrompter() {
+    return *gActive;
+}
+
+void InstallPrompter(Prompter* prompter) {
+    gActive = prompter != nullptr ? prompter : &gSilent;
+}
+
+} // namespace fretlore

@@ -1,0 +1,73 @@
+#include "dictionary/PatternCode.h"
+
+#include "dictionary/FingeringCode.h"
+#include "engine/Text.h"
+
+namespace fretlore {
+
+PatternCode ReadPatternCode(std::string_view text) {
+    PatternCode code;
+    const auto [body, root] = SplitRootSuffix(text);
+    if (body.size() != text.size()) {
+        code.hasRoot = true;
+        code.rootName = Trimmed(root);
+    }
+    if (TrimmedView(body).empty()) {
+        return code;
+    }
+    for (const std::string& entry : SplitText(body, "|")) {
+        const std::vector<std::string> fields = SplitText(entry, ",");
+        ScaleNote note;
+        if (fields.size() == 3 && ParseInt(TrimmedView(fields[0]), note.string) &&
+            ParseInt(TrimmedView(fields[1]), note.fret) &&
+            ParseInt(TrimmedView(fields[2]), note.finger)) {
+            code.notes.push_back(note);
+        } else {
+            code.wellFormed = false;
+        }
+    }
+    return code;
+}
+
+std::string WritePatternCode(const std::vector<ScaleNote>& notes) {
+    std::string text;
+    for (const ScaleNote& note : notes) {
+        if (!text.empty()) {
+            text += '|';
+        }
+        text += std::to_string(note.string) + ',' + std::to_string(note.fret) + ',' +
+                std::to_string(note.finger);
+    }
+    return text;
+}
+
+std::vector<std::string> ReadPatternList(std::string_view list) {
+    if (list.empty()) {
+        return {};
+    }
+    std::vector<std::string> fields = SplitText(list, "||");
+    fields.erase(fields.begin());
+    return fields;
+}
+
+std::string WritePatternList(const std::vector<std::string>& positions) {
+    std::string list;
+    for (const std::string& position : positions) {
+        list += "||";
+        list += position;
+    }
+    return list;
+}
+
+std::vector<int> SoundingNotes(const PatternCode& code) {
+    std::vector<int> notes;
+    for (const ScaleNote& note : code.notes) {
+        if (note.string >= 1 && note.string <= kStringCount) {
+            notes.push_back(kOpenStringNotes[static_cast<std::size_t>(kStringCount - note.string)] +
+                            note.fret);
+        }
+    }
+    return notes;
+}
+
+} // namespace fretlore

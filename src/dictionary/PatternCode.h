@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// One scale position: entries string,fret,finger joined by "|", string 6 first, optionally
+// followed by "$" and the root note's name. A pattern list is "||" followed by the positions
+// joined by "||".
+namespace fretlore {
+
+struct ScaleNote {
+    int string = 0; // 6 (low E) to 1
+    int fret = 0;
+    int finger = 0; // 0 open, 1..4
+};
+
+struct PatternCode {
+    std::vector<ScaleNote> notes;
+    bool hasRoot = false;
+    std::string rootName;
+    bool wellFormed = true; // false when an entry was not three numbers and was skipped
+};
+
+PatternCode ReadPatternCode(std::string_view text);
+
+std::string WritePatternCode(const std::vector<ScaleNote>& notes);
+
+// The positions of a pattern list; empty for the empty text.
+std::vector<std::string> ReadPatternList(std::string_view list);
+
+std::string WritePatternList(const std::vector<std::string>& positions);
+
+// MIDI notes of the entries, in pattern order.
+std::vector<int> SoundingNotes(const PatternCode& code);
+
+} // namespace fretlore
