@@ -12,6 +12,7 @@ run it again only when the ranking changes:
 The chord formulas are read from the chord type catalogue, so both always agree.
 """
 
+import functools
 import itertools
 import pathlib
 import re
@@ -249,6 +250,7 @@ def fingering_cost(frets, fingering):
     return cost
 
 
+@functools.lru_cache(maxsize=None)  # the same fret patterns come back for many chords
 def best_fingering(frets):
     options = fingerings(frets)
     if not options:
