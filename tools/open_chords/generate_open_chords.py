@@ -326,10 +326,11 @@ def read_code_frets(code):
 
 
 def too_close(frets, chosen):
-    """A variation that only silences or adds one string of another is no new shape."""
+    """A variation that only silences strings of another (or sounds a few more) is no new
+    shape."""
     for other in chosen:
-        differing = [s for s in range(6) if frets[s] != other[s]]
-        if len(differing) == 1 and None in (frets[differing[0]], other[differing[0]]):
+        both = [s for s in range(6) if frets[s] is not None and other[s] is not None]
+        if all(frets[s] == other[s] for s in both):
             return True
     return False
 
