@@ -436,9 +436,8 @@ std::vector<Layout> Layouts() {
 }
 
 int Generate(std::ostream& out) {
-    out << "// Written by tools/scale_templates; change the generator and run it again rather "
-           "than\n"
-           "// editing this file.\n"
+    out << "// Written by tools/scale_templates: change the generator and run it again\n"
+           "// rather than editing this file.\n"
            "#include \"dictionary/ScaleTemplates.h\"\n\n"
            "namespace fretlore {\n\nnamespace {\n\n"
            "constexpr ScaleShapes kGenerated[] = {\n";
