@@ -7,7 +7,9 @@ fret pattern the way a guitarist would, ranks the patterns and keeps as many as 
 table asks for (COUNTS below). Its output is checked in as src/dictionary/OpenChordsData.cpp;
 run it again only when the ranking changes:
 
-    python3 tools/open_chords/generate_open_chords.py > src/dictionary/OpenChordsData.cpp
+    python3 tools/open_chords/generate_open_chords.py --output src/dictionary/OpenChordsData.cpp
+
+(or build the target regenerate_open_chords). Without --output it writes to standard output.
 
 The chord formulas are read from the chord type catalogue, so both always agree.
 """
@@ -405,19 +407,26 @@ def main():
     for note in scarce:
         print(f"few choices: {note}", file=sys.stderr)
 
-    print("// Written by tools/open_chords/generate_open_chords.py; edit the tool, not this file.")
-    print("// clang-format off")
-    print("#include \"dictionary/OpenChordsData.h\"")
-    print()
-    print("namespace fretlore {")
-    print()
-    print("// Open-position voicings of the keys C# to B (index key code - 1), by chord type code.")
-    print("const OpenChordRows kGeneratedOpenChords = {{")
-    print("\n".join(lines))
-    print("}};")
-    print()
-    print("} // namespace fretlore")
-    print("// clang-format on")
+    text = "\n".join([
+        "// Written by tools/open_chords/generate_open_chords.py; edit the tool, not this file.",
+        "// clang-format off",
+        '#include "dictionary/OpenChordsData.h"',
+        "",
+        "namespace fretlore {",
+        "",
+        "// Open-position voicings of the keys C# to B (index key code - 1), by chord type code.",
+        "const OpenChordRows kGeneratedOpenChords = {{",
+        *lines,
+        "}};",
+        "",
+        "} // namespace fretlore",
+        "// clang-format on",
+        "",
+    ])
+    if len(sys.argv) == 3 and sys.argv[1] == "--output":
+        pathlib.Path(sys.argv[2]).write_text(text)
+    else:
+        sys.stdout.write(text)
 
 
 if __name__ == "__main__":
