@@ -219,6 +219,11 @@ def barres_hold(frets, fingering):
                 return False  # a barre cannot pass over an open or muted string
             if finger > 1 and frets[s] != fret:
                 return False  # only the index finger lies flat under other fingers
+        # A middle, ring or little finger laid flat over three or more strings leaves no room
+        # for another finger on its fret; over two neighbouring strings it is just a fingertip.
+        if finger > 1 and thin - thick > 1 and any(
+                f != finger and frets[s] == fret for s, f in fingering.items()):
+            return False
     return True
 
 
