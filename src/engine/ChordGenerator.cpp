@@ -39,14 +39,18 @@ void clsCalculator::ChordGenerator(std::string_view MIDICode) {
     if (listener_) {
         listener_->ClearMatches();
     }
-    const std::vector<std::string> parts = SplitText(MIDICode, "~");
-    if (parts.size() < 3) {
-        return;
-    }
     std::vector<int> notes;
-    notes.reserve(std::max(parts.size(), kTypicalNotes));
-    for (const std::string& part : parts) {
-        notes.push_back(NoteOf(part));
+    notes.reserve(kTypicalNotes);
+    for (std::size_t from = 0;;) {
+        const std::size_t tilde = MIDICode.find('~', from);
+        notes.push_back(NoteOf(MIDICode.substr(from, tilde - from)));
+        if (tilde == std::string_view::npos) {
+            break;
+        }
+        from = tilde + 1;
+    }
+    if (notes.size() < 3) {
+        return;
     }
 
     int matches = 0;
@@ -54,15 +58,14 @@ void clsCalculator::ChordGenerator(std::string_view MIDICode) {
     std::string lastFormula;
     std::array<bool, 12> rootTried{};
     for (const int candidate : notes) {
+        if (candidate < kLowestNeckNote || candidate > kHighestNeckNote) {
+            continue; // a note off the neck cannot name a chord, though it still counts as a C
+        }
         const int root = PitchClassOf(candidate);
         if (rootTried[static_cast<std::size_t>(root)]) {
             continue;
         }
         rootTried[static_cast<std::size_t>(root)] = true;
-        const std::string rootName = KeyNameOf(candidate);
-        if (rootName.empty()) {
-            continue; // a note off the neck cannot name a chord, though it still sounds as a C
-        }
 
         IntervalSet intervals = 0;
         for (const int note : notes) {
@@ -75,7 +78,7 @@ void clsCalculator::ChordGenerator(std::string_view MIDICode) {
         // included, by comparing the notes above the root with the type's own.
         const int code = ChordTypeCodeByIntervals(intervals);
         if (code != kNoChordType) {
-            SetKey(rootName);
+            SetKey(KeyNameOf(candidate));
             SetExtension(code);
             ++matches;
             lastTitle = key_ + " " + extension_;

@@ -129,6 +129,10 @@ const IdentifyCase kIdentifyCases[] = {
      "30~52~55~59~100",
      {"E Minor (1-b3-5)"},
      "OnDisplay(E Minor|1-b3-5|1)"},
+    {"note_off_the_neck_does_not_hide_a_real_C",
+     "30~48~52~55",
+     {"C Major (1-3-5)"},
+     "OnDisplay(C Major|1-3-5|1)"},
     {"empty_parts_and_separators_only", "~~~", {}, ""},
 };
 
@@ -156,8 +160,8 @@ TEST(Identify, EveryTypeIsNamedOnItsOwnRootInEveryKey) {
             std::string midiCode;
             for (int semitones = 0; semitones < 12; ++semitones) {
                 if (IntervalSetOfFormula(type.formula) & (1u << semitones)) {
-                    midiCode +=
-                        (midiCode.empty() ? "" : "~") + std::to_string(48 + key + semitones);
+                    midiCode += midiCode.empty() ? "" : "~";
+                    midiCode += std::to_string(48 + key + semitones);
                 }
             }
             const Identified result = Identify(midiCode);
