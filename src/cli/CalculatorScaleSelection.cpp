@@ -1,26 +1,9 @@
 #include "cli/CalculatorSelection.h"
-
 #include "dictionary/ScaleCatalogue.h"
 #include "engine/clsCalculator.h"
 
+// Kept apart from the chord side: a scale needs only the scale dictionary.
 namespace fretlore::cli {
-
-CalculatorDisplay SelectChord(std::string_view key, int typeCode, int family, int variation) {
-    clsCalculator calculator;
-    CalculatorDisplay display;
-    calculator.SetListener(&display);
-    calculator.SetMode(kChordMode);
-    calculator.SetType(family);
-    calculator.SetKey(key);
-    calculator.SetExtension(typeCode);
-    if (variation != display.variation) {
-        calculator.SetVariation(variation);
-        if (display.variationCount >= variation) {
-            display.variation = variation;
-        }
-    }
-    return display;
-}
 
 CalculatorDisplay SelectScale(std::string_view key, std::string_view scale, int position) {
     clsCalculator calculator(FreshScaleDictionaries());
@@ -39,20 +22,6 @@ CalculatorDisplay SelectScale(std::string_view key, std::string_view scale, int 
         }
     }
     return display;
-}
-
-bool ShowsVariation(const CalculatorDisplay& display, int variation) {
-    return display.variationCount == 0 || display.variation == variation;
-}
-
-void PrintChordSelection(std::ostream& out, const CalculatorDisplay& display) {
-    PrintDisplayLines(out, {"Chord:", "Formula:", "Notes:"}, display.lines);
-    if (display.variationCount == 0) {
-        out << "Not Available\n" << display.noChord << '\n';
-        return;
-    }
-    out << "Variation " << display.variation << " of " << display.variationCount << '\n'
-        << display.code << '\n';
 }
 
 void PrintScaleSelection(std::ostream& out, const CalculatorDisplay& display) {
