@@ -9,7 +9,7 @@ run it again only when the ranking changes:
 
     python3 tools/open_chords/generate_open_chords.py --output src/dictionary/OpenChordsData.cpp
 
-(or build the target regenerate_open_chords). Without --output it writes to standard output.
+Without --output it writes to standard output.
 
 The chord formulas are read from the chord type catalogue, so both always agree.
 """
