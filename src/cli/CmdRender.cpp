@@ -1,4 +1,5 @@
 #include "cli/Commands.h"
+#include "cli/ScaleSelection.h"
 #include "engine/ChordTypes.h"
 #include "engine/Notes.h"
 #include "engine/Text.h"
@@ -47,27 +48,63 @@ std::unique_ptr<QGuiApplication> MakeOffscreenApplication() {
 }
 
 struct Drawing {
-    std::string error; // a usage error when not empty
+    std::string error;     // a usage error when not empty
+    bool reported = false; // the usage error was written already
     std::function<void(Fretboard&, KeyOfRender&)> draw;
 };
 
+Drawing Problem(std::string message) {
+    return {std::move(message), false, {}};
+}
+
+Drawing Reported() {
+    return {{}, true, {}};
+}
+
+// A scale as the window shows it: the chosen position, its key's notes in red.
+Drawing ScaleOf(const CommandLine& line, const Streams& io) {
+    const std::optional<ScaleSelection> selection = ResolveScaleSelection(line, io, 1);
+    if (!selection) {
+        return Reported();
+    }
+    return {{},
+            false,
+            [key = selection->key, code = selection->code](Fretboard& board, KeyOfRender& current) {
+                current.key = key;
+                board.WriteScale(code);
+            }};
+}
+
+Drawing MapOfScale(const CommandLine& line, const Streams& io, bool stars) {
+    const std::optional<ScaleSelection> selection = ResolveScaleSelection(line, io, 2);
+    if (!selection) {
+        return Reported();
+    }
+    return {{},
+            false,
+            [key = selection->key, notes = selection->notes, stars](Fretboard& board,
+                                                                    KeyOfRender& current) {
+                current.key = key;
+                board.MapNotes(notes, !stars);
+            }};
+}
+
 Drawing MapOfChord(const std::vector<std::string>& words, bool stars) {
     if (words.size() != 4) {
-        return {"render map chord needs KEY TYPE", {}};
+        return Problem("render map chord needs KEY TYPE");
     }
     if (!IsKeyName(words[2])) {
-        return {"unknown key '" + words[2] + "'; choose one of: " + ListChoices(KeyNames()), {}};
+        return Problem("unknown key '" + words[2] + "'; choose one of: " + ListChoices(KeyNames()));
     }
     const ChordType* type = ChordTypeByCode(ChordTypeCodeByName(words[3]));
     if (type == nullptr) {
-        return {"unknown chord type '" + words[3] +
-                    "'; choose one of: " + ListChoices(ChordTypeNames()),
-                {}};
+        return Problem("unknown chord type '" + words[3] +
+                       "'; choose one of: " + ListChoices(ChordTypeNames()));
     }
     const std::string key = words[2];
     const std::string notes =
         NotesOfFormula(type->formula, ParseKeyNotes(key).chromaticScale, false);
-    return {{}, [=](Fretboard& board, KeyOfRender& current) {
+    return {{}, false, [=](Fretboard& board, KeyOfRender& current) {
                 current.key = key;
                 board.MapNotes(notes, !stars);
             }};
@@ -80,24 +117,23 @@ Drawing MapOfCode(const std::string& code, bool stars) {
     if (fields.size() == 2 && (fields[1] == "True" || fields[1] == "False")) {
         names = fields[1] == "True";
     } else if (fields.size() != 1) {
-        return {"a map is notes joined by '-', optionally followed by ~True or ~False", {}};
+        return Problem("a map is notes joined by '-', optionally followed by ~True or ~False");
     }
     for (const std::string& note : SplitText(fields[0], "-")) {
         if (!IsKeyName(note)) {
-            return {"unknown note '" + note +
-                        "' in the map; choose from: " + ListChoices(KeyNames()),
-                    {}};
+            return Problem("unknown note '" + note +
+                           "' in the map; choose from: " + ListChoices(KeyNames()));
         }
     }
     const std::string notes = fields[0];
-    return {{}, [=](Fretboard& board, KeyOfRender&) { board.MapNotes(notes, names, true); }};
+    return {{}, false, [=](Fretboard& board, KeyOfRender&) { board.MapNotes(notes, names, true); }};
 }
 
-Drawing ChooseDrawing(const CommandLine& line) {
+Drawing ChooseDrawing(const CommandLine& line, const Streams& io) {
     const std::vector<std::string>& words = line.words;
     const std::vector<std::string> kinds = {"chord", "scale", "map", "fingering", "pattern"};
     if (words.empty()) {
-        return {"render needs what to draw: " + ListChoices(kinds), {}};
+        return Problem("render needs what to draw: " + ListChoices(kinds));
     }
     const std::string& kind = words[0];
     const bool stars = line.Has("stars");
@@ -105,31 +141,40 @@ Drawing ChooseDrawing(const CommandLine& line) {
         if (words.size() >= 2 && words[1] == "chord") {
             return MapOfChord(words, stars);
         }
+        if (words.size() >= 2 && words[1] == "scale") {
+            return MapOfScale(line, io, stars);
+        }
         if (words.size() != 2) {
-            return {"render map needs NOTES (C-E-G~True) or chord KEY TYPE", {}};
+            return Problem("render map needs NOTES (C-E-G~True), chord KEY TYPE or scale KEY NAME");
         }
         return MapOfCode(words[1], stars);
     }
     if (kind == "fingering" || kind == "pattern") {
         if (words.size() != 2) {
-            return {"render " + kind + " needs one code", {}};
+            return Problem("render " + kind + " needs one code");
         }
         const std::string code = words[1];
         if (kind == "fingering") {
-            return {{}, [=](Fretboard& board, KeyOfRender&) { board.WriteChord(code); }};
+            return {{}, false, [=](Fretboard& board, KeyOfRender&) { board.WriteChord(code); }};
         }
-        return {{}, [=](Fretboard& board, KeyOfRender&) { board.WriteScale(code); }};
+        return {{}, false, [=](Fretboard& board, KeyOfRender&) { board.WriteScale(code); }};
     }
-    if (kind == "chord" || kind == "scale") {
-        return {"render " + kind + " is not available in this build", {}};
+    if (kind == "scale") {
+        return ScaleOf(line, io);
     }
-    return {"unknown drawing '" + kind + "'; choose one of: " + ListChoices(kinds), {}};
+    if (kind == "chord") {
+        return Problem("render chord is not available in this build");
+    }
+    return Problem("unknown drawing '" + kind + "'; choose one of: " + ListChoices(kinds));
 }
 
 } // namespace
 
 int RunRender(const CommandLine& line, const Streams& io) {
-    const Drawing drawing = ChooseDrawing(line);
+    const Drawing drawing = ChooseDrawing(line, io);
+    if (drawing.reported) {
+        return kExitUsage;
+    }
     if (!drawing.error.empty()) {
         return UsageError(io, drawing.error);
     }

@@ -19,7 +19,8 @@ const std::vector<Command>& AllCommands() {
          {}, RunIdentify},
         {"render",
          "chord KEY TYPE [--family F] [--variation N]|scale KEY NAME [--position N]|"
-         "map chord KEY TYPE [--stars]|map NOTES[~True|~False]|fingering CODE|pattern CODE "
+         "map chord KEY TYPE|map scale KEY NAME|map NOTES[~True|~False] [--stars]|"
+         "fingering CODE|pattern CODE "
          "--png FILE [--zoom Z]",
          "draws the fretboard as the window does and writes it as PNG (123 x 364 pixels at zoom "
          "1, zoom 1 to 8); a map marks every place of its notes by name, or by stars with "

@@ -28,6 +28,14 @@ TEST(RenderCommand, WritesTheBoardAsPngAtItsZoom) {
     EXPECT_EQ(RunCli({"render", "fingering", "0,6,3,3,2,2,0,0,1,1,0,0$C", "--png", one}).status, 0);
     EXPECT_EQ(RunCli({"render", "map", "chord", "C", "Major", "--zoom", "2", "--png", two}).status,
               0);
+    const std::string scale = folder.Str() + "scale.png";
+    EXPECT_EQ(
+        RunCli({"render", "scale", "A", "Pentatonic Minor", "--position", "2", "--png", scale})
+            .status,
+        0);
+    EXPECT_EQ(RunCli({"render", "map", "scale", "A", "Blues", "--stars", "--png", scale}).status,
+              0);
+    EXPECT_EQ(QImage(QString::fromStdString(scale)).size(), QSize(123, 364));
     const QImage image(QString::fromStdString(one));
     EXPECT_EQ(image.size(), QSize(123, 364));
     EXPECT_EQ(QImage(QString::fromStdString(two)).size(), QSize(246, 728));
@@ -51,6 +59,7 @@ TEST(RenderCommand, BadRequestsAreOneLineErrorsAndWriteNothing) {
         {"render", "map", "C-H-G", "--png", png},
         {"render", "map", "chord", "H", "Major", "--png", png},
         {"render", "map", "chord", "C", "Mayor", "--png", png},
+        {"render", "scale", "C", "Nope", "--png", png},
         {"render", "pattern", "6,5,1", "--zoom", "0", "--png", png},
     };
     for (const auto& request : requests) {
