@@ -1,3 +1,4 @@
+#include "cli/ChordSelection.h"
 #include "cli/Commands.h"
 #include "cli/ScaleSelection.h"
 #include "engine/ChordTypes.h"
@@ -59,6 +60,23 @@ Drawing Problem(std::string message) {
 
 Drawing Reported() {
     return {{}, true, {}};
+}
+
+// A chord as the window shows it: the chosen voicing with its key's notes in red, or the board's
+// no-chord message when the family has no voicing for it.
+Drawing ChordOf(const CommandLine& line, const Streams& io) {
+    const std::optional<ChordSelection> selection = ResolveChordSelection(line, io, 1);
+    if (!selection) {
+        return Reported();
+    }
+    return {{}, false, [chord = *selection](Fretboard& board, KeyOfRender& current) {
+                current.key = chord.keyName;
+                if (chord.Available()) {
+                    board.WriteChord(chord.code);
+                } else {
+                    board.PrintNoChord("Not Available", "In Open Chords");
+                }
+            }};
 }
 
 // A scale as the window shows it: the chosen position, its key's notes in red.
@@ -163,7 +181,7 @@ Drawing ChooseDrawing(const CommandLine& line, const Streams& io) {
         return ScaleOf(line, io);
     }
     if (kind == "chord") {
-        return Problem("render chord is not available in this build");
+        return ChordOf(line, io);
     }
     return Problem("unknown drawing '" + kind + "'; choose one of: " + ListChoices(kinds));
 }

@@ -2,6 +2,7 @@
 
 #include "common/Twips.h"
 
+#include <QPaintDevice>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -49,11 +50,31 @@ void PaintDrawOp(QPainter& painter, const DrawOp& op, const TwipsPlacement& plac
                          ToQColor(op.colour));
         break;
     case DrawOp::Kind::Line: {
-        QPen pen(ToQColor(op.colour), kTwipsPerPixel * s);
-        pen.setCapStyle(Qt::SquareCap);
+        // Lines lie on whole device pixels, as on the designed screen: lines ten twips apart
+        // (a barre) stay apart instead of blurring into one.
+        const double ratio =
+            painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1;
+        const double width = std::max(1.0, std::round(kTwipsPerPixel * s * ratio));
+        const auto snap = [&](double units) {
+            return (std::round(units * ratio) + width / 2) / ratio;
+        };
+        const QPointF from = at(op.x1, op.y1);
+        const QPointF to = at(op.x2, op.y2);
+        QPen pen(ToQColor(op.colour), width / ratio);
+        pen.setCapStyle(Qt::FlatCap);
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setPen(pen);
-        painter.drawLine(at(op.x1, op.y1), at(op.x2, op.y2));
+        if (op.y1 == op.y2) {
+            const double y = snap(from.y());
+            painter.drawLine(QPointF(std::round(from.x() * ratio) / ratio, y),
+                             QPointF((std::round(to.x() * ratio) + width) / ratio, y));
+        } else if (op.x1 == op.x2) {
+            const double x = snap(from.x());
+            painter.drawLine(QPointF(x, std::round(from.y() * ratio) / ratio),
+                             QPointF(x, (std::round(to.y() * ratio) + width) / ratio));
+        } else {
+            painter.drawLine(from, to);
+        }
         break;
     }
     case DrawOp::Kind::Circle:
