@@ -103,6 +103,19 @@ TEST(ImageSurface, BarreLinesTenTwipsApartStayApartOnScreen) {
     EXPECT_TRUE(IsWhite(pixels.pixel(x, 88)));
 }
 
+TEST(ImageSurface, ANewPixelRatioRedrawsWhatWasDrawn) {
+    MemorySettingsStore settings;
+    InstallSettings(&settings);
+    ImageSurface surface(kNeckWidth, kNeckHeight);
+    Fretboard board(surface);
+    board.WriteChord("0,6,3,3,2,2,0,0,1,1,0,0$C");
+    InstallSettings(nullptr);
+    surface.SetPixelRatio(2);
+    const QImage& pixels = surface.Bitmap();
+    EXPECT_EQ(pixels.size(), QSize(246, 728));
+    EXPECT_TRUE(AnyPixel(pixels, 470, 590, 200, 200, IsReddish)) << "the red root on string 5";
+}
+
 TEST(PainterSurface, PaintsABoardPictureAtAnOffset) {
     MemorySettingsStore settings;
     InstallSettings(&settings);
