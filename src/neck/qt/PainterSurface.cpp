@@ -2,6 +2,7 @@
 
 #include "common/Twips.h"
 
+#include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
 #include <algorithm>
@@ -84,13 +85,16 @@ void PaintDrawOp(QPainter& painter, const DrawOp& op, const TwipsPlacement& plac
         painter.drawEllipse(at(op.x1, op.y1), op.x2 * s, op.x2 * s);
         break;
     case DrawOp::Kind::Text: {
-        painter.setFont(StandInFont(op.font, s));
+        // A board sets the same few fonts over and over; only a change is worth a new QFont.
+        const QFont font = StandInFont(op.font, s);
+        if (painter.font() != font) {
+            painter.setFont(font);
+        }
         painter.setPen(ToQColor(op.colour));
         // Text stands by the top-left corner of its cell.
         const QPointF corner = at(op.x1, op.y1);
-        painter.drawText(QRectF(corner, QSizeF(1e6, 1e6)),
-                         Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
-                         QString::fromStdString(op.text));
+        const qreal ascent = QFontMetricsF(painter.font(), painter.device()).ascent();
+        painter.drawText(corner + QPointF(0, ascent), QString::fromStdString(op.text));
         break;
     }
     }
