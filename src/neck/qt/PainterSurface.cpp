@@ -20,24 +20,24 @@ QColor ToQColor(Rgb colour) {
 constexpr double kSansScale = 0.9;
 } // namespace
 
-QFont StandInFont(const FontSpec& spec, double unitsPerTwip) {
-    QFont font;
-    const bool fixedPitch = spec.face == "Courier New" || spec.face == "Courier";
-    const bool designed = fixedPitch || spec.face == "Tahoma";
+QFont StandInFont(const FontSpec& wanted, double unitsPerTwip) {
+    QFont standIn;
+    const bool fixedPitch = wanted.face == "Courier New" || wanted.face == "Courier";
+    const bool designed = fixedPitch || wanted.face == "Tahoma";
     if (fixedPitch) {
-        font.setFamily(QStringLiteral("DejaVu Sans Mono"));
+        standIn.setFamily(QStringLiteral("DejaVu Sans Mono"));
     } else if (designed) {
-        font.setFamily(QStringLiteral("DejaVu Sans"));
+        standIn.setFamily(QStringLiteral("DejaVu Sans"));
     } else {
-        font.setFamily(QString::fromStdString(spec.face));
+        standIn.setFamily(QString::fromStdString(wanted.face));
     }
-    font.setStyleHint(fixedPitch ? QFont::TypeWriter : QFont::SansSerif);
+    standIn.setStyleHint(fixedPitch ? QFont::TypeWriter : QFont::SansSerif);
     const double scale = fixedPitch || !designed ? 1.0 : kSansScale;
     // A point is 20 twips.
-    const double pixels = spec.points * 20.0 * unitsPerTwip * scale;
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels))));
-    font.setBold(spec.bold);
-    return font;
+    const double pixels = wanted.points * 20.0 * unitsPerTwip * scale;
+    standIn.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels))));
+    standIn.setBold(wanted.bold);
+    return standIn;
 }
 
 void PaintDrawOp(QPainter& painter, const DrawOp& op, const TwipsPlacement& placement) {
