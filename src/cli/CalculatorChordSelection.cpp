@@ -1,5 +1,6 @@
 #include "cli/CalculatorSelection.h"
 #include "engine/clsCalculator.h"
+#include "neck/Tablature.h"
 
 namespace fretlore::cli {
 
@@ -32,6 +33,7 @@ void PrintChordSelection(std::ostream& out, const CalculatorDisplay& display) {
     }
     out << "Variation " << display.variation << " of " << display.variationCount << '\n'
         << display.code << '\n';
+    PrintTablature(out, ChordTab(display.code));
 }
 
 } // namespace fretlore::cli

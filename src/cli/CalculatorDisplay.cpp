@@ -49,4 +49,16 @@ void PrintDisplayLines(std::ostream& out, const std::array<std::string, 3>& titl
     }
 }
 
+void PrintTablature(std::ostream& out, const std::string& tablature) {
+    // The tab window's text ends its lines with CR LF; a terminal wants plain line feeds.
+    for (const char c : tablature) {
+        if (c != '\r') {
+            out << c;
+        }
+    }
+    if (!tablature.empty() && tablature.back() != '\n') {
+        out << '\n';
+    }
+}
+
 } // namespace fretlore::cli

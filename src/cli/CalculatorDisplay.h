@@ -36,4 +36,7 @@ public:
 void PrintDisplayLines(std::ostream& out, const std::array<std::string, 3>& titles,
                        const std::array<std::string, 3>& lines);
 
+// The tab window's text of a chord or scale, with plain line ends.
+void PrintTablature(std::ostream& out, const std::string& tablature);
+
 } // namespace fretlore::cli

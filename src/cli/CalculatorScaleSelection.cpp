@@ -1,6 +1,7 @@
 #include "cli/CalculatorSelection.h"
 #include "dictionary/ScaleCatalogue.h"
 #include "engine/clsCalculator.h"
+#include "neck/Tablature.h"
 
 // Kept apart from the chord side: a scale needs only the scale dictionary.
 namespace fretlore::cli {
@@ -27,8 +28,9 @@ CalculatorDisplay SelectScale(std::string_view key, std::string_view scale, int 
 void PrintScaleSelection(std::ostream& out, const CalculatorDisplay& display) {
     PrintDisplayLines(out, {"Scale:", "Construction:", "Notes:"}, display.lines);
     out << "Position " << display.variation << " of " << display.variationCount << '\n'
-        << display.code << '\n'
-        << display.tip << '\n';
+        << display.code << '\n';
+    PrintTablature(out, ScaleTab(display.code));
+    out << display.tip << '\n';
 }
 
 } // namespace fretlore::cli

@@ -42,7 +42,13 @@ TEST(CliChord, ListPrintsExactlyTheDictionaryAnswer) {
 TEST(CliChord, WithoutListPrintsTheDisplayLinesAndTheChosenVariation) {
     EXPECT_EQ(RunCli({"chord", "C", "Major", "--variation", "2"}).out,
               "Chord: C Major\nFormula: 1-3-5\nNotes: C-E-G\nVariation 2 of 3\n"
-              "3,3,3,4,2,2,0,0,1,1,0,0\n");
+              "3,3,3,4,2,2,0,0,1,1,0,0\n"
+              "   1(e) ------------0------------\n"
+              "   2(B) ------------1------------\n"
+              "   3(G) ------------0------------\n"
+              "   4(D) ------------2------------\n"
+              "   5(A) ------------3------------\n"
+              "   6(E) ------------3------------\n");
     const CliRun gb = RunCli({"chord", "Gb", "Major", "--family", "root6"});
     EXPECT_EQ(gb.out.rfind("Chord: Gb Major\nFormula: 1-3-5\nNotes: Gb-Bb-Db\nVariation 1 of ", 0),
               0u);

@@ -53,8 +53,15 @@ TEST(CliScale, WithoutListPrintsTheDisplayLinesAndTheChosenPosition) {
               "Construction: 1, 1, 1/2, 1, 1, 1, 1/2\n"
               "Notes: C-D-E-F-G-A-B\n"
               "Position 5 of 7\n" +
-                  std::string(kCMajorPosition5) + "\n" + std::string(ScaleRowByName("Major")->tip) +
-                  "\n");
+                  std::string(kCMajorPosition5) +
+                  "\n"
+                  "   1(e) ------10---12---13--------\n"
+                  "   2(B) ------10---12---13--------\n"
+                  "   3(G) -------9---10---12--------\n"
+                  "   4(D) -------9---10---12--------\n"
+                  "   5(A) -------8---10---12--------\n"
+                  "   6(E) -------8---10---12--------\n" +
+                  std::string(ScaleRowByName("Major")->tip) + "\n");
     const CliRun first = RunCli({"scale", "E", "Pentatonic Minor"});
     EXPECT_EQ(first.status, 0);
     EXPECT_NE(first.out.find("Position 1 of 5\n6,0,0|6,3,3|"), std::string::npos);
