@@ -2,6 +2,7 @@
 
 #include "common/SettingsStore.h"
 
+#include <alsa/asoundlib.h>
 #include <fluidsynth.h>
 
 #include <filesystem>
@@ -15,6 +16,8 @@ const char* const kDebianSoundFonts[] = {
     "/usr/share/sounds/sf2/TimGM6mb.sf2",
     "/usr/share/sounds/sf2/default-GM.sf2",
 };
+
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
 bool IsFile(const std::string& path) {
     std::error_code error;
@@ -42,6 +45,8 @@ void SilenceSynthesizerLog() {
         for (const int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG}) {
             fluid_set_log_function(level, nullptr, nullptr);
         }
+        // The ALSA driver's library reports a missing sound card on its own as well.
+        snd_lib_error_set_handler(IgnoreAlsaError);
     });
 }
 

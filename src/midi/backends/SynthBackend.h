@@ -20,7 +20,8 @@ inline constexpr const char* kSynthesizerName = "Built-in Synthesizer";
 // MIDI SoundFont where Debian installs it; empty when there is none.
 std::string DefaultSoundFontPath();
 
-// Keeps the synthesizer library from writing to the terminal; failures are reported by results.
+// Keeps the synthesizer and sound libraries from writing to the terminal; failures are
+// reported by results.
 void SilenceSynthesizerLog();
 
 struct SynthOptions {

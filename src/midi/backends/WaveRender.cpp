@@ -62,6 +62,8 @@ WaveRenderResult RenderWave(const std::vector<TimedMessage>& messages, const std
         return {false, "the synthesizer cannot start"};
     }
     fluid_settings_setnum(settings.get(), "synth.sample-rate", kWaveSampleRate);
+    // Louder than the live default: a file is listened to on its own, not over other sound.
+    fluid_settings_setnum(settings.get(), "synth.gain", 0.6);
     std::unique_ptr<fluid_synth_t, SynthDeleter> synth(new_fluid_synth(settings.get()));
     if (!synth) {
         return {false, "the synthesizer cannot start"};
