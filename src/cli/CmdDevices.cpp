@@ -1,5 +1,4 @@
 #include "cli/Commands.h"
-
 #include "midi/MidiOut.h"
 #include "midi/backends/SystemBackends.h"
 

@@ -1,5 +1,4 @@
 #include "cli/Commands.h"
-
 #include "common/SettingsStore.h"
 #include "engine/Text.h"
 #include "midi/MidiOut.h"
@@ -73,7 +72,8 @@ bool CheckMidiCode(const std::string& code, const Streams& io) {
         int note = 0;
         if (!ParseInt(field, note) || note < 0 || note > 127) {
             UsageError(io, "MIDICODE is MIDI notes from 0 to 127 joined by \"~\" (48~52~55), not "
-                           "\"" + code + "\"");
+                           "\"" +
+                               code + "\"");
             return false;
         }
     }
@@ -93,8 +93,8 @@ void Perform(MidiPlayer& player, const PlayOptions& options, bool scale, const s
     }
 }
 
-int PlayToFile(const CommandLine& line, const Streams& io, const PlayOptions& options,
-               bool scale, const std::string& code) {
+int PlayToFile(const CommandLine& line, const Streams& io, const PlayOptions& options, bool scale,
+               const std::string& code) {
     VirtualClock clock;
     RecordingBackend recorder({"File"}, &clock);
     InstallMidiBackends(&recorder, nullptr);

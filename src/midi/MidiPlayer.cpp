@@ -22,7 +22,7 @@ PlayerTime StepLength(double seconds) {
 } // namespace
 
 double NoteDelayOfTempo(int tempo) {
-    static constexpr std::array<double, 9> kSeconds = {0.96, 0.72, 0.48,  0.36, 0.24,
+    static constexpr std::array<double, 9> kSeconds = {0.96, 0.72,  0.48,  0.36, 0.24,
                                                        0.12, 0.072, 0.048, 0.012};
     if (tempo < kMinTempo || tempo > kMaxTempo) {
         return 0.0;

@@ -37,7 +37,7 @@ public:
             onWait();
         }
         if (!stopRequested && deadline > now_) {
-            now_ = deadline;
+            now_ = deadline + wakeLateness;
         }
     }
 
@@ -50,6 +50,8 @@ public:
     void Advance(PlayerTime by) { now_ += by; }
 
     std::function<void()> onWait;
+    // How late every wait wakes up, as a busy computer would.
+    PlayerTime wakeLateness{0};
     std::function<void()> onProcessEvents;
 
 private:

@@ -2,7 +2,6 @@
 
 #include <RtMidi.h>
 #include <alsa/asoundlib.h>
-
 #include <filesystem>
 #include <iostream>
 #include <sstream>

@@ -3,9 +3,8 @@
 #include "common/SettingsStore.h"
 
 #include <alsa/asoundlib.h>
-#include <fluidsynth.h>
-
 #include <filesystem>
+#include <fluidsynth.h>
 #include <mutex>
 
 namespace fretlore {

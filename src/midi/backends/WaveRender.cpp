@@ -3,10 +3,9 @@
 #include "midi/AtomicFile.h"
 #include "midi/backends/SynthBackend.h"
 
-#include <fluidsynth.h>
-
 #include <chrono>
 #include <cstring>
+#include <fluidsynth.h>
 #include <memory>
 
 namespace fretlore {
@@ -68,7 +67,8 @@ WaveRenderResult RenderWave(const std::vector<TimedMessage>& messages, const std
     if (!synth) {
         return {false, "the synthesizer cannot start"};
     }
-    if (soundFont.empty() || fluid_synth_sfload(synth.get(), soundFont.c_str(), 1) == FLUID_FAILED) {
+    if (soundFont.empty() ||
+        fluid_synth_sfload(synth.get(), soundFont.c_str(), 1) == FLUID_FAILED) {
         return {false, "cannot load the SoundFont '" + soundFont + "'"};
     }
 
@@ -112,7 +112,8 @@ std::vector<std::int16_t> ReadWaveSamples(const std::string& bytes, int& sampleR
         return {};
     }
     sampleRate = static_cast<int>(GetLittleEndian(bytes, 24, 4));
-    const std::size_t length = std::min<std::size_t>(GetLittleEndian(bytes, 40, 4), bytes.size() - 44);
+    const std::size_t length =
+        std::min<std::size_t>(GetLittleEndian(bytes, 40, 4), bytes.size() - 44);
     std::vector<std::int16_t> samples(length / 2);
     for (std::size_t i = 0; i < samples.size(); ++i) {
         samples[i] = static_cast<std::int16_t>(GetLittleEndian(bytes, 44 + 2 * i, 2));
