@@ -130,7 +130,8 @@ bool SynthBackend::Open(std::size_t index) {
         fluid_settings_setstr(settings_, name.c_str(), value.c_str());
     }
     synth_ = new_fluid_synth(settings_);
-    if (synth_ == nullptr || fluid_synth_sfload(synth_, soundFont.c_str(), 1) == FLUID_FAILED) {
+    if (synth_ == nullptr || !fluid_is_soundfont(soundFont.c_str()) ||
+        fluid_synth_sfload(synth_, soundFont.c_str(), 1) == FLUID_FAILED) {
         Release();
         return false;
     }

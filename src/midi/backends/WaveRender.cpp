@@ -67,7 +67,7 @@ WaveRenderResult RenderWave(const std::vector<TimedMessage>& messages, const std
     if (!synth) {
         return {false, "the synthesizer cannot start"};
     }
-    if (soundFont.empty() ||
+    if (soundFont.empty() || !fluid_is_soundfont(soundFont.c_str()) ||
         fluid_synth_sfload(synth.get(), soundFont.c_str(), 1) == FLUID_FAILED) {
         return {false, "cannot load the SoundFont '" + soundFont + "'"};
     }
