@@ -63,6 +63,8 @@ public:
     double NoteDelay() const { return noteDelay_; }
     // Sets the step length from the tempo table and stores the tempo under "Tempo".
     void SetTempo(int tempo);
+    // The step length of a tempo read from the settings, which need not be stored again.
+    void SetTempoWithoutStoring(int tempo) { noteDelay_ = NoteDelayOfTempo(tempo); }
     // The stored "Tempo" when it is a number from 1 to 9, else 5.
     static int StoredTempo();
 
