@@ -23,8 +23,9 @@ void EventLoopClock::WaitUntil(PlayerTime deadline, const bool& stopRequested) {
         timer.setTimerType(Qt::PreciseTimer);
         timer.setSingleShot(true);
         QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-        // Round down: the polling below takes care of the last fraction of a millisecond.
-        const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(sleepUntil - now);
+        // The timer counts whole milliseconds; rounding up never wakes before the polling
+        // margin, and with no margin the timer alone ends the wait.
+        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(sleepUntil - now);
         timer.start(wait);
         QEventLoop* outer = loop_;
         loop_ = &loop;
