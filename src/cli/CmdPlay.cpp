@@ -1,5 +1,9 @@
+#include "cli/ChordSelection.h"
 #include "cli/Commands.h"
+#include "cli/ScaleSelection.h"
 #include "common/SettingsStore.h"
+#include "dictionary/FingeringCode.h"
+#include "dictionary/PatternCode.h"
 #include "engine/Text.h"
 #include "midi/MidiOut.h"
 #include "midi/MidiPlayer.h"
@@ -9,6 +13,7 @@
 #include "midi/backends/WaveRender.h"
 
 #include <map>
+#include <optional>
 
 namespace fretlore::cli {
 
@@ -150,23 +155,66 @@ int PlayOnDevice(const Streams& io, const std::string& deviceText, const PlayOpt
     return kExitOk;
 }
 
+// The notes the fretboard would hand the player: a chord's sounding strings from string 6 to
+// string 1, a scale's notes in the order of its pattern.
+struct WhatToPlay {
+    bool scale = false;
+    std::string code;
+};
+
+std::string JoinNotes(const std::vector<int>& notes) {
+    std::vector<std::string> fields;
+    for (const int note : notes) {
+        fields.push_back(std::to_string(note));
+    }
+    return JoinText(fields, "~");
+}
+
+// Reads what the line names; writes the error and returns nothing when it names nothing
+// playable. `status` is the exit status for that case.
+std::optional<WhatToPlay> ReadWhatToPlay(const CommandLine& line, const Streams& io, int& status) {
+    status = kExitUsage;
+    const std::string what = line.words.empty() ? std::string() : line.words[0];
+    if (what == "chord") {
+        const std::optional<ChordSelection> chord = ResolveChordSelection(line, io, 1);
+        if (!chord) {
+            return std::nullopt;
+        }
+        if (!chord->Available()) {
+            io.err << "fretlore-cli: there is no such voicing to play (Not Available)\n";
+            status = kExitFailure;
+            return std::nullopt;
+        }
+        return WhatToPlay{false, JoinNotes(SoundingNotes(ReadFingeringCode(chord->code)))};
+    }
+    if (what == "scale") {
+        const std::optional<ScaleSelection> scale = ResolveScaleSelection(line, io, 1);
+        if (!scale) {
+            return std::nullopt;
+        }
+        return WhatToPlay{true, JoinNotes(SoundingNotes(ReadPatternCode(scale->code)))};
+    }
+    if (what == "notes") {
+        if (line.words.size() != 2) {
+            UsageError(io, "'play notes' takes one MIDI code, for example: 48~52~55~60~64");
+            return std::nullopt;
+        }
+        if (!CheckMidiCode(line.words[1], io)) {
+            return std::nullopt;
+        }
+        return WhatToPlay{false, line.words[1]};
+    }
+    UsageError(io, "'play' plays one of: chord, scale, notes");
+    return std::nullopt;
+}
+
 } // namespace
 
 int RunPlay(const CommandLine& line, const Streams& io) {
-    const std::string what = line.words.empty() ? std::string() : line.words[0];
-    if (what != "notes" && what != "chord" && what != "scale") {
-        return UsageError(io, "'play' plays one of: chord, scale, notes");
-    }
-    if (what != "notes") {
-        io.err << "fretlore-cli: 'play " << what << "' is not available in this build\n";
-        return kExitFailure;
-    }
-    if (line.words.size() != 2) {
-        return UsageError(io, "'play notes' takes one MIDI code, for example: 48~52~55~60~64");
-    }
-    const std::string code = line.words[1];
-    if (!CheckMidiCode(code, io)) {
-        return kExitUsage;
+    int status = kExitUsage;
+    const std::optional<WhatToPlay> what = ReadWhatToPlay(line, io, status);
+    if (!what) {
+        return status;
     }
     const int outputs = static_cast<int>(line.Has("midi")) + static_cast<int>(line.Has("wav")) +
                         static_cast<int>(line.Has("device"));
@@ -178,10 +226,14 @@ int RunPlay(const CommandLine& line, const Streams& io) {
     if (!ReadPlayOptions(line, io, options)) {
         return kExitUsage;
     }
-    if (const auto device = line.Value("device")) {
-        return PlayOnDevice(io, *device, options, false, code);
+    if (what->code.empty()) {
+        io.err << "fretlore-cli: nothing to play\n";
+        return kExitFailure;
     }
-    return PlayToFile(line, io, options, false, code);
+    if (const auto device = line.Value("device")) {
+        return PlayOnDevice(io, *device, options, what->scale, what->code);
+    }
+    return PlayToFile(line, io, options, what->scale, what->code);
 }
 
 } // namespace fretlore::cli

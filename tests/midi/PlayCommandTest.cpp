@@ -1,4 +1,6 @@
 #include "cli/Commands.h"
+#include "dictionary/PatternCode.h"
+#include "engine/Text.h"
 #include "midi/StandardMidiFile.h"
 #include "midi/backends/WaveRender.h"
 #include "support/TempFolder.h"
@@ -52,6 +54,36 @@ TEST(PlayCommand, NotesToAMidiFileOneStepApart) {
     ASSERT_EQ(fast.status, 0) << fast.err;
     EXPECT_EQ(NoteOnsOf(ReadWholeFile(path)),
               (std::vector<std::pair<long, int>>{{0, 54}, {12, 50}}));
+}
+
+TEST(PlayCommand, ChordAndScaleFromTheDictionaries) {
+    TempFolder folder;
+    const std::string path = folder.Str() + "c.mid";
+    const CliRun chord = RunCli({"play", "chord", "C", "Major", "--strum", "0", "--midi", path});
+    ASSERT_EQ(chord.status, 0) << chord.err;
+    EXPECT_EQ(
+        NoteOnsOf(ReadWholeFile(path)),
+        (std::vector<std::pair<long, int>>{{0, 48}, {240, 52}, {480, 55}, {720, 60}, {960, 64}}));
+
+    // A scale runs through its pattern in order and back down, one step apart at tempo 9.
+    const CliRun scale = RunCli({"play", "scale", "C", "Major", "--tempo", "9", "--midi", path});
+    ASSERT_EQ(scale.status, 0) << scale.err;
+    const CliRun list = RunCli({"scale", "C", "Major", "--list"});
+    const std::vector<std::string> positions = ReadPatternList(Trimmed(list.out));
+    ASSERT_FALSE(positions.empty());
+    std::vector<int> expected = SoundingNotes(ReadPatternCode(positions[0]));
+    for (std::size_t i = expected.size() - 1; i-- > 0;) {
+        expected.push_back(expected[i]);
+    }
+    const auto notes = NoteOnsOf(ReadWholeFile(path));
+    ASSERT_EQ(notes.size(), expected.size());
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+        EXPECT_EQ(notes[i].second, expected[i]) << i;
+        EXPECT_EQ(notes[i].first, static_cast<long>(12 * i)) << i;
+    }
+
+    const CliRun unknown = RunCli({"play", "chord", "C", "Majestic", "--midi", path});
+    EXPECT_EQ(unknown.status, 2);
 }
 
 TEST(PlayCommand, NotesToAWavFileMakeSound) {
