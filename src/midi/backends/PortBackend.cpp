@@ -27,7 +27,7 @@ private:
 
 void NoteFailure(RtMidiError::Type type, const std::string&, void* backend) {
     if (type != RtMidiError::WARNING && type != RtMidiError::DEBUG_WARNING) {
-        static_cast<PortBackend*>(backend)->failed_ = true;
+        static_cast<PortBackend*>(backend)->MarkFailed();
     }
 }
 

@@ -29,11 +29,12 @@ public:
     // True when the sequencer could be reached at all.
     bool HasSequencer() const { return out_ != nullptr; }
 
-    // Set by the port library's error reports, which are kept off the terminal.
-    bool failed_ = false;
+    // The port library's error reports arrive here instead of on the terminal.
+    void MarkFailed() { failed_ = true; }
 
 private:
     std::unique_ptr<RtMidiOut> out_;
+    bool failed_ = false;
 };
 
 } // namespace fretlore
