@@ -9,7 +9,7 @@ cd "$(dirname "$0")"
 PACKAGES=(
   build-essential cmake pkg-config python3
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  libfluidsynth-dev timgm6mb-soundfont librtmidi-dev
+  libfluidsynth-dev timgm6mb-soundfont librtmidi-dev libasound2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
 )

@@ -1,9 +1,239 @@
+#include "cli/ChordSelection.h"
 #include "cli/Commands.h"
+#include "cli/ScaleSelection.h"
+#include "common/SettingsStore.h"
+#include "dictionary/FingeringCode.h"
+#include "dictionary/PatternCode.h"
+#include "engine/Text.h"
+#include "midi/MidiOut.h"
+#include "midi/MidiPlayer.h"
+#include "midi/RecordingBackend.h"
+#include "midi/StandardMidiFile.h"
+#include "midi/backends/SystemBackends.h"
+#include "midi/backends/WaveRender.h"
+
+#include <map>
+#include <optional>
 
 namespace fretlore::cli {
 
+namespace {
+
+// The options of one play lie over the stored settings for its length only: a strum chosen
+// on the command line is not remembered as the window's strum.
+class OverlaySettings final : public SettingsStore {
+public:
+    explicit OverlaySettings(SettingsStore& below) : below_(below) {}
+
+    std::string GetText(const std::string& key, const std::string& fallback) const override {
+        const auto found = values_.find(key);
+        return found != values_.end() ? found->second : below_.GetText(key, fallback);
+    }
+    void SetText(const std::string& key, const std::string& value) override {
+        values_[key] = value;
+    }
+
+private:
+    SettingsStore& below_;
+    std::map<std::string, std::string> values_;
+};
+
+class ScopedOverlay {
+public:
+    ScopedOverlay() : previous_(ActiveSettings()), overlay_(previous_) {
+        InstallSettings(&overlay_);
+    }
+    ~ScopedOverlay() { InstallSettings(&previous_); }
+    ScopedOverlay(const ScopedOverlay&) = delete;
+    ScopedOverlay& operator=(const ScopedOverlay&) = delete;
+
+private:
+    SettingsStore& previous_;
+    OverlaySettings overlay_;
+};
+
+struct PlayOptions {
+    int strum = kDefaultStrum;
+    int tempo = kDefaultTempo;
+    int tune = kDefaultTune;
+    int instrument = kDefaultSound;
+};
+
+bool ReadPlayOptions(const CommandLine& line, const Streams& io, PlayOptions& options) {
+    options.strum = ActiveSettings().GetInt("Strum", kDefaultStrum);
+    options.tempo = MidiPlayer::StoredTempo();
+    options.tune = ActiveSettings().GetInt("Tune", kDefaultTune);
+    options.instrument = ActiveSettings().GetInt("LastSound", kDefaultSound);
+    return ReadNumberOption(line, io, "strum", 0, 6, options.strum) &&
+           ReadNumberOption(line, io, "tempo", kMinTempo, kMaxTempo, options.tempo) &&
+           ReadNumberOption(line, io, "tune", 1, 5, options.tune) &&
+           ReadNumberOption(line, io, "instrument", 0, 127, options.instrument);
+}
+
+// Notes as the fretboard gives them: MIDI numbers joined by "~".
+bool CheckMidiCode(const std::string& code, const Streams& io) {
+    const std::vector<std::string> fields = SplitText(code, "~");
+    for (const std::string& field : fields) {
+        int note = 0;
+        if (!ParseInt(field, note) || note < 0 || note > 127) {
+            UsageError(io, "MIDICODE is MIDI notes from 0 to 127 joined by \"~\" (48~52~55), not "
+                           "\"" +
+                               code + "\"");
+            return false;
+        }
+    }
+    return true;
+}
+
+// Plays through the open device: the instrument first, then the chord or scale.
+void Perform(MidiPlayer& player, const PlayOptions& options, bool scale, const std::string& code) {
+    ActiveSettings().SetInt("Strum", options.strum);
+    player.SetTempo(options.tempo);
+    player.SetTune(options.tune);
+    MIDI_OUT::ProgramChange(0, 0, options.instrument);
+    if (scale) {
+        player.PlayScale(code);
+    } else {
+        player.PlayChord(code);
+    }
+}
+
+int PlayToFile(const CommandLine& line, const Streams& io, const PlayOptions& options, bool scale,
+               const std::string& code) {
+    VirtualClock clock;
+    RecordingBackend recorder({"File"}, &clock);
+    InstallMidiBackends(&recorder, nullptr);
+    MIDI_OUT::OpenDevice(kSynthesizerDevice);
+    MidiPlayer player(clock);
+    Perform(player, options, scale, code);
+    MIDI_OUT::CloseDevice();
+    InstallMidiBackends(nullptr, nullptr);
+
+    if (const auto midi = line.Value("midi")) {
+        if (!WriteStandardMidiFile(*midi, recorder.Messages())) {
+            io.err << "fretlore-cli: cannot write '" << *midi << "'\n";
+            return kExitFailure;
+        }
+        return kExitOk;
+    }
+    const std::string wav = *line.Value("wav");
+    const WaveRenderResult result = RenderWave(recorder.Messages(), wav, DefaultSoundFontPath());
+    if (!result.ok) {
+        io.err << "fretlore-cli: " << result.error << '\n';
+        return kExitFailure;
+    }
+    return kExitOk;
+}
+
+int PlayOnDevice(const Streams& io, const std::string& deviceText, const PlayOptions& options,
+                 bool scale, const std::string& code) {
+    SystemMidiBackends backends;
+    const std::vector<MidiDeviceEntry> devices = MIDI_OUT::DeviceList();
+    std::vector<std::string> ids;
+    const MidiDeviceEntry* chosen = nullptr;
+    int id = 0;
+    const bool isNumber = ParseInt(deviceText, id);
+    for (const MidiDeviceEntry& device : devices) {
+        ids.push_back(std::to_string(device.id));
+        if (isNumber && device.id == id) {
+            chosen = &device;
+        }
+    }
+    if (chosen == nullptr) {
+        return UsageError(io, "unknown device '" + deviceText + "'; choose one of: " +
+                                  ListChoices(ids) + " (see fretlore-cli devices)");
+    }
+    if (!MIDI_OUT::OpenDevice(chosen->id)) {
+        io.err << "fretlore-cli: cannot open MIDI device " << chosen->id << " (" << chosen->name
+               << "): it is in use or has no sound output\n";
+        return kExitFailure;
+    }
+    SleepingClock clock;
+    MidiPlayer player(clock);
+    Perform(player, options, scale, code);
+    MIDI_OUT::CloseDevice();
+    return kExitOk;
+}
+
+// The notes the fretboard would hand the player: a chord's sounding strings from string 6 to
+// string 1, a scale's notes in the order of its pattern.
+struct WhatToPlay {
+    bool scale = false;
+    std::string code;
+};
+
+std::string JoinNotes(const std::vector<int>& notes) {
+    std::vector<std::string> fields;
+    for (const int note : notes) {
+        fields.push_back(std::to_string(note));
+    }
+    return JoinText(fields, "~");
+}
+
+// Reads what the line names; writes the error and returns nothing when it names nothing
+// playable. `status` is the exit status for that case.
+std::optional<WhatToPlay> ReadWhatToPlay(const CommandLine& line, const Streams& io, int& status) {
+    status = kExitUsage;
+    const std::string what = line.words.empty() ? std::string() : line.words[0];
+    if (what == "chord") {
+        const std::optional<ChordSelection> chord = ResolveChordSelection(line, io, 1);
+        if (!chord) {
+            return std::nullopt;
+        }
+        if (!chord->Available()) {
+            io.err << "fretlore-cli: there is no such voicing to play (Not Available)\n";
+            status = kExitFailure;
+            return std::nullopt;
+        }
+        return WhatToPlay{false, JoinNotes(SoundingNotes(ReadFingeringCode(chord->code)))};
+    }
+    if (what == "scale") {
+        const std::optional<ScaleSelection> scale = ResolveScaleSelection(line, io, 1);
+        if (!scale) {
+            return std::nullopt;
+        }
+        return WhatToPlay{true, JoinNotes(SoundingNotes(ReadPatternCode(scale->code)))};
+    }
+    if (what == "notes") {
+        if (line.words.size() != 2) {
+            UsageError(io, "'play notes' takes one MIDI code, for example: 48~52~55~60~64");
+            return std::nullopt;
+        }
+        if (!CheckMidiCode(line.words[1], io)) {
+            return std::nullopt;
+        }
+        return WhatToPlay{false, line.words[1]};
+    }
+    UsageError(io, "'play' plays one of: chord, scale, notes");
+    return std::nullopt;
+}
+
+} // namespace
+
 int RunPlay(const CommandLine& line, const Streams& io) {
-    return NotAvailableYet(line, io);
+    int status = kExitUsage;
+    const std::optional<WhatToPlay> what = ReadWhatToPlay(line, io, status);
+    if (!what) {
+        return status;
+    }
+    const int outputs = static_cast<int>(line.Has("midi")) + static_cast<int>(line.Has("wav")) +
+                        static_cast<int>(line.Has("device"));
+    if (outputs != 1) {
+        return UsageError(io, "'play' needs exactly one of: --midi FILE, --wav FILE, --device ID");
+    }
+    ScopedOverlay overlay;
+    PlayOptions options;
+    if (!ReadPlayOptions(line, io, options)) {
+        return kExitUsage;
+    }
+    if (what->code.empty()) {
+        io.err << "fretlore-cli: nothing to play\n";
+        return kExitFailure;
+    }
+    if (const auto device = line.Value("device")) {
+        return PlayOnDevice(io, *device, options, what->scale, what->code);
+    }
+    return PlayToFile(line, io, options, what->scale, what->code);
 }
 
 } // namespace fretlore::cli

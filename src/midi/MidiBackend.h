@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// One family of MIDI output devices: the built-in synthesizer, the sound card's and other
+// programs' ports, a recording for tests or a file. The output layer keeps at most one device
+// of all backends open and sends packed short messages to it.
+namespace fretlore {
+
+class MidiBackend {
+public:
+    virtual ~MidiBackend() = default;
+
+    // The devices this backend offers, named as the user knows them, in list order.
+    virtual std::vector<std::string> DeviceNames() = 0;
+
+    // Opens the device at `index` of DeviceNames(). False when it cannot be opened; nothing of
+    // this backend is open afterwards in that case.
+    virtual bool Open(std::size_t index) = 0;
+
+    // Closes the open device, if any. False when the device reported a failure; it is closed
+    // (forgotten) all the same.
+    virtual bool Close() = 0;
+
+    virtual bool IsOpen() const = 0;
+
+    // One short message: status in the lowest byte, then the first and second data bytes.
+    // Lost without a report when no device is open.
+    virtual void Send(std::uint32_t message) = 0;
+};
+
+// How many bytes a short message with this status byte carries on the wire (program change
+// and channel pressure have one data byte). Zero for system messages, which the guitar player
+// never sends.
+int ShortMessageLength(std::uint32_t message);
+
+} // namespace fretlore

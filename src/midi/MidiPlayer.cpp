@@ -1,0 +1,273 @@
+#include "midi/MidiPlayer.h"
+
+#include "common/SettingsStore.h"
+#include "engine/Text.h"
+#include "midi/MidiOut.h"
+
+#include <chrono>
+
+namespace fretlore {
+
+namespace {
+
+constexpr int kChannel = 0;
+constexpr int kVelocity = 127;
+// A chord has at most six strings; the "at once" strikes look at these positions only.
+constexpr std::size_t kStringsStruckAtOnce = 6;
+
+PlayerTime StepLength(double seconds) {
+    return std::chrono::duration_cast<PlayerTime>(std::chrono::duration<double>(seconds));
+}
+
+} // namespace
+
+double NoteDelayOfTempo(int tempo) {
+    static constexpr std::array<double, 9> kSeconds = {0.96, 0.72,  0.48,  0.36, 0.24,
+                                                       0.12, 0.072, 0.048, 0.012};
+    if (tempo < kMinTempo || tempo > kMaxTempo) {
+        return 0.0;
+    }
+    return kSeconds[static_cast<std::size_t>(tempo - 1)];
+}
+
+std::string TuneCaption(int tune) {
+    static const std::array<std::string, 5> kCaptions = {"Tune: -1", "Tune:-1/2", "Tune: Std",
+                                                         "Tune:+1/2", "Tune: +1"};
+    if (tune < 1 || tune > 5) {
+        return {};
+    }
+    return kCaptions[static_cast<std::size_t>(tune - 1)];
+}
+
+const std::array<std::string, 7>& StrumPatternNames() {
+    static const std::array<std::string, 7> kNames = {
+        "Low To High",
+        "High To Low",
+        "Low To High\\High To Low",
+        "Low To High\\with end strum",
+        "High To Low\\with end strum",
+        "Single Strum",
+        "Fingerpick",
+    };
+    return kNames;
+}
+
+std::vector<int> NotesOfMidiCode(std::string_view code) {
+    std::vector<int> notes;
+    if (code.empty()) {
+        return notes;
+    }
+    for (const std::string& field : SplitText(code, "~")) {
+        notes.push_back(ValOf(field));
+    }
+    return notes;
+}
+
+MidiPlayer::MidiPlayer(PlayerClock& clock)
+    : clock_(clock), noteDelay_(NoteDelayOfTempo(kDefaultTempo)) {}
+
+int MidiPlayer::StoredTempo() {
+    int tempo = 0;
+    if (ParseInt(ActiveSettings().GetText("Tempo", "5"), tempo) && tempo >= kMinTempo &&
+        tempo <= kMaxTempo) {
+        return tempo;
+    }
+    return kDefaultTempo;
+}
+
+void MidiPlayer::SetTempo(int tempo) {
+    noteDelay_ = NoteDelayOfTempo(tempo);
+    ActiveSettings().SetInt("Tempo", tempo);
+}
+
+void MidiPlayer::SetTune(int tune) {
+    tune_ = tune;
+    const std::string caption = TuneCaption(tune);
+    if (!caption.empty() && onTune) {
+        onTune(caption, tune);
+    }
+}
+
+void MidiPlayer::SetSound(int sound) {
+    sound_ = sound;
+    MIDI_CMD::AllNotesOff();
+    MIDI_OUT::ProgramChange(kChannel, 0, sound);
+    ActiveSettings().SetInt("LastSound", sound);
+}
+
+void MidiPlayer::SaveSound(int sound) {
+    sound_ = sound;
+    ActiveSettings().SetInt("LastSound", sound);
+}
+
+void MidiPlayer::RequestStop() {
+    stopRequested_ = true;
+    clock_.Interrupt();
+}
+
+void MidiPlayer::Strike(int note) {
+    const int tuned = note + tune_ - 3;
+    // A note beyond the MIDI range would corrupt the message; there is no such fret.
+    if (tuned < 0 || tuned > 127) {
+        return;
+    }
+    MIDI_CMD::NoteOn(kChannel, tuned, kVelocity);
+}
+
+void MidiPlayer::PlayTestChord() {
+    for (const int note : {45, 52, 57, 61, 64}) {
+        Strike(note);
+    }
+}
+
+void MidiPlayer::BeginSchedule() {
+    scheduling_ = true;
+    nextStep_ = clock_.Now();
+}
+
+void MidiPlayer::Pause() {
+    if (stopRequested_) {
+        return;
+    }
+    // Each step is timed from the previous step's schedule, not from when the wait woke up,
+    // so lateness never piles up over a long scale.
+    const PlayerTime base = scheduling_ ? nextStep_ : clock_.Now();
+    nextStep_ = base + StepLength(noteDelay_);
+    clock_.WaitUntil(nextStep_, stopRequested_);
+}
+
+bool MidiPlayer::StopCheck() {
+    clock_.ProcessEvents();
+    if (!stopRequested_) {
+        return false;
+    }
+    MIDI_CMD::AllNotesOff();
+    stopRequested_ = false;
+    return true;
+}
+
+void MidiPlayer::Finish() {
+    MIDI_CMD::AllNotesOff();
+    stopRequested_ = false;
+    scheduling_ = false;
+    if (onFocusButtons) {
+        onFocusButtons();
+    }
+}
+
+void MidiPlayer::StrikeUpward(const std::vector<int>& notes, bool& stopped) {
+    for (const int note : notes) {
+        if (StopCheck()) {
+            stopped = true;
+            return;
+        }
+        Strike(note);
+        Pause();
+    }
+}
+
+// From position `from` (counting from 0) down to the first note.
+void MidiPlayer::StrikeDownward(const std::vector<int>& notes, std::size_t from, bool& stopped) {
+    for (std::size_t i = from + 1; i-- > 0;) {
+        if (StopCheck()) {
+            stopped = true;
+            return;
+        }
+        Strike(notes[i]);
+        Pause();
+    }
+}
+
+void MidiPlayer::StrikeTogether(const std::vector<int>& notes) {
+    for (std::size_t i = 0; i < notes.size() && i < kStringsStruckAtOnce; ++i) {
+        Strike(notes[i]);
+    }
+}
+
+void MidiPlayer::PlayChord(std::string_view code) {
+    if (code.empty()) {
+        return;
+    }
+    const std::vector<int> notes = NotesOfMidiCode(code);
+    const std::size_t last = notes.size() - 1;
+    MIDI_CMD::AllNotesOff();
+    BeginSchedule();
+    const std::string strum = ActiveSettings().GetText("Strum", std::to_string(kDefaultStrum));
+    bool stopped = false;
+    if (strum == "0") {
+        StrikeUpward(notes, stopped);
+    } else if (strum == "1") {
+        // High to low strikes every string, the highest first.
+        StrikeDownward(notes, last, stopped);
+    } else if (strum == "2") {
+        // Up and back down: the top string sounds once, at the turn.
+        StrikeUpward(notes, stopped);
+        if (!stopped && last > 0) {
+            StrikeDownward(notes, last - 1, stopped);
+        }
+    } else if (strum == "3" || strum == "4") {
+        if (strum == "3") {
+            StrikeUpward(notes, stopped);
+        } else {
+            StrikeDownward(notes, last, stopped);
+        }
+        if (!stopped) {
+            Pause();
+            MIDI_CMD::AllNotesOff();
+            StrikeTogether(notes);
+        }
+    } else if (strum == "5") {
+        StrikeTogether(notes);
+    } else if (strum == "6") {
+        // Fingerpicking: bass and treble together, then inner strings, then bass and treble.
+        MIDI_CMD::AllNotesOff();
+        Strike(notes.front());
+        Strike(notes.back());
+        Pause();
+        if (notes.size() > 1) {
+            Strike(notes[1]);
+        }
+        Pause();
+        if (notes.size() > 1) {
+            Strike(notes[last - 1]);
+        }
+        Pause();
+        Strike(notes.front());
+        Pause();
+        Strike(notes.back());
+    }
+    if (!stopped) {
+        // Let the last notes ring for two steps.
+        Pause();
+        Pause();
+    }
+    Finish();
+}
+
+void MidiPlayer::PlayScale(std::string_view code) {
+    if (code.empty()) {
+        return;
+    }
+    const std::vector<int> notes = NotesOfMidiCode(code);
+    BeginSchedule();
+    std::vector<std::size_t> order;
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+        order.push_back(i);
+    }
+    for (std::size_t i = notes.size() - 1; i-- > 0;) {
+        order.push_back(i);
+    }
+    for (const std::size_t position : order) {
+        if (stopRequested_) {
+            MIDI_CMD::AllNotesOff();
+            stopRequested_ = false;
+            break;
+        }
+        Strike(notes[position]);
+        Pause();
+        MIDI_CMD::AllNotesOff();
+    }
+    Finish();
+}
+
+} // namespace fretlore

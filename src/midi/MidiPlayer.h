@@ -1,0 +1,94 @@
+#pragma once
+
+#include "midi/PlayerClock.h"
+
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The chord and scale player's sequencing: strums a chord in the stored pattern, runs a scale
+// up and back down, on channel 0 at full velocity through the open MIDI device. The window's
+// player control wraps it with its buttons; the command line drives it directly.
+namespace fretlore {
+
+inline constexpr int kMinTempo = 1;
+inline constexpr int kMaxTempo = 9;
+inline constexpr int kDefaultTempo = 5;
+inline constexpr int kDefaultStrum = 3;
+inline constexpr int kDefaultTune = 3;
+inline constexpr int kDefaultSound = 25; // steel-string guitar
+
+// Seconds of one step for tempo 1 to 9; anything else is 0.
+double NoteDelayOfTempo(int tempo);
+
+// The caption the tune label shows for tune 1 to 5 ("Tune: Std" for 3); empty otherwise.
+std::string TuneCaption(int tune);
+
+// The strum patterns in the chooser's order; the position is the stored "Strum" value.
+const std::array<std::string, 7>& StrumPatternNames();
+
+// The MIDI notes of a code "48~52~55"; fields that are not numbers read as 0, as typed frets do.
+std::vector<int> NotesOfMidiCode(std::string_view code);
+
+class MidiPlayer {
+public:
+    explicit MidiPlayer(PlayerClock& clock);
+
+    // Chord from the lowest string played to the highest, in the pattern stored under "Strum".
+    void PlayChord(std::string_view code);
+    // Scale up through the notes, then back down without repeating the top note.
+    void PlayScale(std::string_view code);
+    // Waits one step after the previous one; returns at once while a stop is pending.
+    void Pause();
+
+    // The Stop button: cuts the current wait short and ends the playing at its next check.
+    void RequestStop();
+    bool StopRequested() const { return stopRequested_; }
+
+    // The open A major chord the instrument chooser's Preview sounds while held.
+    void PlayTestChord();
+
+    int Tune() const { return tune_; }
+    // Stores the tuning; for 1 to 5 raises onTune with its caption.
+    void SetTune(int tune);
+
+    int Sound() const { return sound_; }
+    // Silences, switches the instrument on channel 0 and stores it under "LastSound".
+    void SetSound(int sound);
+    // Takes an instrument the chooser has already sent, storing it under "LastSound".
+    void SaveSound(int sound);
+
+    double NoteDelay() const { return noteDelay_; }
+    // Sets the step length from the tempo table and stores the tempo under "Tempo".
+    void SetTempo(int tempo);
+    // The step length of a tempo read from the settings, which need not be stored again.
+    void SetTempoWithoutStoring(int tempo) { noteDelay_ = NoteDelayOfTempo(tempo); }
+    // The stored "Tempo" when it is a number from 1 to 9, else 5.
+    static int StoredTempo();
+
+    std::function<void(const std::string& caption, int tune)> onTune;
+    // Playing has ended: the control gives the keyboard focus back to its buttons.
+    std::function<void()> onFocusButtons;
+
+private:
+    void Strike(int note);
+    bool StopCheck();
+    void BeginSchedule();
+    void Finish();
+
+    void StrikeUpward(const std::vector<int>& notes, bool& stopped);
+    void StrikeDownward(const std::vector<int>& notes, std::size_t from, bool& stopped);
+    void StrikeTogether(const std::vector<int>& notes);
+
+    PlayerClock& clock_;
+    bool stopRequested_ = false;
+    bool scheduling_ = false;
+    PlayerTime nextStep_{0};
+    double noteDelay_;
+    int tune_ = kDefaultTune;
+    int sound_ = kDefaultSound;
+};
+
+} // namespace fretlore

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+
+// The player's sense of time. Every step of a strum or scale is scheduled from the moment it
+// started, so a late wake-up never makes the following notes later.
+namespace fretlore {
+
+using PlayerTime = std::chrono::nanoseconds; // since the clock's own start
+
+class PlayerClock {
+public:
+    virtual ~PlayerClock() = default;
+
+    virtual PlayerTime Now() = 0;
+
+    // Waits until `deadline`, letting the window handle its events meanwhile; returns at once
+    // when `stopRequested` is or becomes set (Interrupt is called when Stop is pressed).
+    virtual void WaitUntil(PlayerTime deadline, const bool& stopRequested) = 0;
+
+    // Ends a wait in progress at once.
+    virtual void Interrupt() {}
+
+    // Lets pending window events run (the Stop button's click above all).
+    virtual void ProcessEvents() {}
+};
+
+// A clock that only moves when the player waits: files get exact step times and tests run
+// without sleeping. `onWait` runs at the start of every wait, where a test can press Stop.
+class VirtualClock final : public PlayerClock {
+public:
+    PlayerTime Now() override { return now_; }
+
+    void WaitUntil(PlayerTime deadline, const bool& stopRequested) override {
+        if (onWait) {
+            onWait();
+        }
+        if (!stopRequested && deadline > now_) {
+            now_ = deadline + wakeLateness;
+        }
+    }
+
+    void ProcessEvents() override {
+        if (onProcessEvents) {
+            onProcessEvents();
+        }
+    }
+
+    void Advance(PlayerTime by) { now_ += by; }
+
+    std::function<void()> onWait;
+    // How late every wait wakes up, as a busy computer would.
+    PlayerTime wakeLateness{0};
+    std::function<void()> onProcessEvents;
+
+private:
+    PlayerTime now_{0};
+};
+
+// Real time without a window: sleeps until each step (the command line's live playing).
+class SleepingClock final : public PlayerClock {
+public:
+    PlayerTime Now() override;
+    void WaitUntil(PlayerTime deadline, const bool& stopRequested) override;
+};
+
+} // namespace fretlore

@@ -1,0 +1,31 @@
+#include "midi/RecordingBackend.h"
+
+namespace fretlore {
+
+bool RecordingBackend::Open(std::size_t index) {
+    if (failOpen || index >= names_.size()) {
+        return false;
+    }
+    open_ = true;
+    openedIndex_ = index;
+    ++openCount;
+    return true;
+}
+
+bool RecordingBackend::Close() {
+    if (!open_) {
+        return true;
+    }
+    open_ = false;
+    ++closeCount;
+    return !failClose;
+}
+
+void RecordingBackend::Send(std::uint32_t message) {
+    if (!open_) {
+        return;
+    }
+    messages_.push_back({clock_ != nullptr ? clock_->Now() : PlayerTime{0}, message});
+}
+
+} // namespace fretlore

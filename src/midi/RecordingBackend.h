@@ -1,0 +1,58 @@
+#pragma once
+
+#include "midi/MidiBackend.h"
+#include "midi/PlayerClock.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace fretlore {
+
+struct TimedMessage {
+    PlayerTime time{0};
+    std::uint32_t message = 0;
+
+    int Status() const { return static_cast<int>(message & 0xFFu); }
+    int Data1() const { return static_cast<int>((message >> 8) & 0xFFu); }
+    int Data2() const { return static_cast<int>((message >> 16) & 0xFFu); }
+    bool IsNoteOn() const { return (message & 0xF0u) == 0x90u && Data2() > 0; }
+};
+
+// Keeps every message sent to its open device with the time it was sent. Tests read it; the
+// file backend writes it out. Devices, failing opens and closes can be set up for a test.
+class RecordingBackend : public MidiBackend {
+public:
+    // `clock` stamps the messages; without one every message is stamped 0.
+    explicit RecordingBackend(std::vector<std::string> deviceNames = {"Recorder"},
+                              PlayerClock* clock = nullptr)
+        : names_(std::move(deviceNames)), clock_(clock) {}
+
+    std::vector<std::string> DeviceNames() override { return names_; }
+    bool Open(std::size_t index) override;
+    bool Close() override;
+    bool IsOpen() const override { return open_; }
+    void Send(std::uint32_t message) override;
+
+    const std::vector<TimedMessage>& Messages() const { return messages_; }
+    void ClearMessages() { messages_.clear(); }
+    std::size_t OpenedIndex() const { return openedIndex_; }
+
+    void SetDeviceNames(std::vector<std::string> names) { names_ = std::move(names); }
+    void SetClock(PlayerClock* clock) { clock_ = clock; }
+
+    bool failOpen = false;  // the device is in use by another program
+    bool failClose = false; // the device reports a failure on closing
+    int openCount = 0;
+    int closeCount = 0;
+
+private:
+    std::vector<std::string> names_;
+    PlayerClock* clock_;
+    std::vector<TimedMessage> messages_;
+    bool open_ = false;
+    std::size_t openedIndex_ = 0;
+};
+
+} // namespace fretlore

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "midi/RecordingBackend.h"
+
+#include <string>
+#include <vector>
+
+// A Standard MIDI File (format 0, one track) of exactly the messages given, each at its time
+// relative to the first message, in whole milliseconds.
+namespace fretlore {
+
+// Ticks per quarter note and microseconds per quarter chosen so one tick is one millisecond.
+inline constexpr int kMidiFileTicksPerQuarter = 500;
+inline constexpr int kMidiFileMicrosecondsPerQuarter = 500000;
+
+std::string StandardMidiFileBytes(const std::vector<TimedMessage>& messages);
+
+// Writes the file, replacing any file of that name only when the whole file was written.
+bool WriteStandardMidiFile(const std::string& path, const std::vector<TimedMessage>& messages);
+
+// Reads back the channel messages of a format 0 or 1 file made of plain channel events and meta
+// events, with their times in ticks; for tests and checks. Empty when it is not such a file.
+struct MidiFileEvent {
+    long ticks = 0;
+    std::uint32_t message = 0;
+};
+std::vector<MidiFileEvent> ReadStandardMidiFileEvents(const std::string& bytes);
+
+} // namespace fretlore

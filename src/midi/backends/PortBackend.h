@@ -1,0 +1,40 @@
+#pragma once
+
+#include "midi/MidiBackend.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class RtMidiOut;
+
+// The ALSA sequencer's writable ports: sound cards, hardware synths and other programs.
+namespace fretlore {
+
+class PortBackend final : public MidiBackend {
+public:
+    // `sequencerDevice` is the sequencer's device file; without it there are no ports and
+    // nothing is written to the terminal.
+    explicit PortBackend(std::string sequencerDevice = "/dev/snd/seq");
+    ~PortBackend() override;
+    PortBackend(const PortBackend&) = delete;
+    PortBackend& operator=(const PortBackend&) = delete;
+
+    std::vector<std::string> DeviceNames() override;
+    bool Open(std::size_t index) override;
+    bool Close() override;
+    bool IsOpen() const override;
+    void Send(std::uint32_t message) override;
+
+    // True when the sequencer could be reached at all.
+    bool HasSequencer() const { return out_ != nullptr; }
+
+    // The port library's error reports arrive here instead of on the terminal.
+    void MarkFailed() { failed_ = true; }
+
+private:
+    std::unique_ptr<RtMidiOut> out_;
+    bool failed_ = false;
+};
+
+} // namespace fretlore

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "midi/MidiBackend.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+struct _fluid_hashtable_t;
+struct _fluid_synth_t;
+struct _fluid_audio_driver_t;
+
+// The built-in synthesizer: a General MIDI SoundFont played through the desktop's sound server
+// or ALSA, so chords sound on a computer without a hardware MIDI synth.
+namespace fretlore {
+
+inline constexpr const char* kSynthesizerName = "Built-in Synthesizer";
+
+// The SoundFont named by the setting "SoundFont" when that file exists, else the small General
+// MIDI SoundFont where Debian installs it; empty when there is none.
+std::string DefaultSoundFontPath();
+
+// Keeps the synthesizer and sound libraries from writing to the terminal; failures are
+// reported by results.
+void SilenceSynthesizerLog();
+
+struct SynthOptions {
+    std::string soundFont;                 // empty: DefaultSoundFontPath() when opening
+    std::vector<std::string> audioDrivers; // tried in order; empty: the desktop's usual ones
+    // Further synthesizer settings by name (for example where the "file" driver writes).
+    std::vector<std::pair<std::string, std::string>> textSettings;
+};
+
+// Passes one packed short message to a synthesizer.
+void SendToSynth(_fluid_synth_t* synth, std::uint32_t message);
+
+class SynthBackend final : public MidiBackend {
+public:
+    explicit SynthBackend(SynthOptions options = {});
+    ~SynthBackend() override;
+    SynthBackend(const SynthBackend&) = delete;
+    SynthBackend& operator=(const SynthBackend&) = delete;
+
+    std::vector<std::string> DeviceNames() override { return {kSynthesizerName}; }
+    bool Open(std::size_t index) override;
+    bool Close() override;
+    bool IsOpen() const override { return driver_ != nullptr; }
+    void Send(std::uint32_t message) override;
+
+    // The audio driver that opened ("pulseaudio", "alsa", ...); empty while closed.
+    const std::string& DriverInUse() const { return driverInUse_; }
+
+private:
+    void Release();
+
+    SynthOptions options_;
+    _fluid_hashtable_t* settings_ = nullptr;
+    _fluid_synth_t* synth_ = nullptr;
+    _fluid_audio_driver_t* driver_ = nullptr;
+    std::string driverInUse_;
+};
+
+} // namespace fretlore

@@ -1,0 +1,124 @@
+#include "midi/backends/WaveRender.h"
+
+#include "midi/AtomicFile.h"
+#include "midi/backends/SynthBackend.h"
+
+#include <chrono>
+#include <cstring>
+#include <fluidsynth.h>
+#include <memory>
+
+namespace fretlore {
+
+namespace {
+
+void PutLittleEndian(std::string& out, std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) {
+        out.push_back(static_cast<char>((value >> (8 * i)) & 0xFFu));
+    }
+}
+
+std::uint32_t GetLittleEndian(const std::string& in, std::size_t at, int bytes) {
+    std::uint32_t value = 0;
+    for (int i = bytes - 1; i >= 0; --i) {
+        value = (value << 8) | static_cast<unsigned char>(in[at + static_cast<std::size_t>(i)]);
+    }
+    return value;
+}
+
+std::string WaveHeader(std::size_t sampleBytes) {
+    constexpr int kChannels = 2;
+    constexpr int kBytesPerSample = 2;
+    std::string header = "RIFF";
+    PutLittleEndian(header, static_cast<std::uint32_t>(36 + sampleBytes), 4);
+    header += "WAVEfmt ";
+    PutLittleEndian(header, 16, 4);
+    PutLittleEndian(header, 1, 2); // PCM
+    PutLittleEndian(header, kChannels, 2);
+    PutLittleEndian(header, kWaveSampleRate, 4);
+    PutLittleEndian(header, kWaveSampleRate * kChannels * kBytesPerSample, 4);
+    PutLittleEndian(header, kChannels * kBytesPerSample, 2);
+    PutLittleEndian(header, 8 * kBytesPerSample, 2);
+    header += "data";
+    PutLittleEndian(header, static_cast<std::uint32_t>(sampleBytes), 4);
+    return header;
+}
+
+struct SynthDeleter {
+    void operator()(fluid_synth_t* synth) const { delete_fluid_synth(synth); }
+};
+struct SettingsDeleter {
+    void operator()(fluid_settings_t* settings) const { delete_fluid_settings(settings); }
+};
+
+} // namespace
+
+WaveRenderResult RenderWave(const std::vector<TimedMessage>& messages, const std::string& path,
+                            const std::string& soundFont, double tailSeconds) {
+    SilenceSynthesizerLog();
+    std::unique_ptr<fluid_settings_t, SettingsDeleter> settings(new_fluid_settings());
+    if (!settings) {
+        return {false, "the synthesizer cannot start"};
+    }
+    fluid_settings_setnum(settings.get(), "synth.sample-rate", kWaveSampleRate);
+    // Louder than the live default: a file is listened to on its own, not over other sound.
+    fluid_settings_setnum(settings.get(), "synth.gain", 0.6);
+    std::unique_ptr<fluid_synth_t, SynthDeleter> synth(new_fluid_synth(settings.get()));
+    if (!synth) {
+        return {false, "the synthesizer cannot start"};
+    }
+    if (soundFont.empty() || !fluid_is_soundfont(soundFont.c_str()) ||
+        fluid_synth_sfload(synth.get(), soundFont.c_str(), 1) == FLUID_FAILED) {
+        return {false, "cannot load the SoundFont '" + soundFont + "'"};
+    }
+
+    std::vector<std::int16_t> samples;
+    std::size_t framesDone = 0;
+    const auto renderUntil = [&](std::size_t frame) {
+        if (frame <= framesDone) {
+            return;
+        }
+        const std::size_t count = frame - framesDone;
+        samples.resize(samples.size() + 2 * count);
+        std::int16_t* out = samples.data() + 2 * framesDone;
+        fluid_synth_write_s16(synth.get(), static_cast<int>(count), out, 0, 2, out, 1, 2);
+        framesDone = frame;
+    };
+    const PlayerTime start = messages.empty() ? PlayerTime{0} : messages.front().time;
+    for (const TimedMessage& timed : messages) {
+        const double seconds = std::chrono::duration<double>(timed.time - start).count();
+        renderUntil(static_cast<std::size_t>(seconds * kWaveSampleRate + 0.5));
+        SendToSynth(synth.get(), timed.message);
+    }
+    renderUntil(framesDone + static_cast<std::size_t>(tailSeconds * kWaveSampleRate));
+
+    std::string file = WaveHeader(samples.size() * sizeof(std::int16_t));
+    const std::size_t headerSize = file.size();
+    file.resize(headerSize + samples.size() * sizeof(std::int16_t));
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const auto value = static_cast<std::uint16_t>(samples[i]);
+        file[headerSize + 2 * i] = static_cast<char>(value & 0xFFu);
+        file[headerSize + 2 * i + 1] = static_cast<char>(value >> 8);
+    }
+    if (!WriteFileAtomically(path, file)) {
+        return {false, "cannot write '" + path + "'"};
+    }
+    return {true, {}};
+}
+
+std::vector<std::int16_t> ReadWaveSamples(const std::string& bytes, int& sampleRate) {
+    if (bytes.size() < 44 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0 ||
+        GetLittleEndian(bytes, 22, 2) != 2 || GetLittleEndian(bytes, 34, 2) != 16) {
+        return {};
+    }
+    sampleRate = static_cast<int>(GetLittleEndian(bytes, 24, 4));
+    const std::size_t length =
+        std::min<std::size_t>(GetLittleEndian(bytes, 40, 4), bytes.size() - 44);
+    std::vector<std::int16_t> samples(length / 2);
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        samples[i] = static_cast<std::int16_t>(GetLittleEndian(bytes, 44 + 2 * i, 2));
+    }
+    return samples;
+}
+
+} // namespace fretlore

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "midi/RecordingBackend.h"
+
+#include <string>
+#include <vector>
+
+// Renders played messages offline through the built-in synthesizer into a WAV file, with no
+// sound card involved.
+namespace fretlore {
+
+inline constexpr int kWaveSampleRate = 44100;
+
+struct WaveRenderResult {
+    bool ok = false;
+    std::string error; // why it failed, for the command line
+};
+
+// 16-bit stereo samples of the messages played at their times (relative to the first message),
+// followed by `tailSeconds` for the last notes to ring out.
+WaveRenderResult RenderWave(const std::vector<TimedMessage>& messages, const std::string& path,
+                            const std::string& soundFont, double tailSeconds = 0.5);
+
+// The interleaved stereo samples of a WAV file this program wrote; empty for other files.
+std::vector<std::int16_t> ReadWaveSamples(const std::string& bytes, int& sampleRate);
+
+} // namespace fretlore

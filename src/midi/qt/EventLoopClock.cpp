@@ -1,0 +1,52 @@
+#include "midi/qt/EventLoopClock.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
+
+namespace fretlore {
+
+PlayerTime EventLoopClock::Now() {
+    return std::chrono::duration_cast<PlayerTime>(
+        std::chrono::steady_clock::now().time_since_epoch());
+}
+
+void EventLoopClock::WaitUntil(PlayerTime deadline, const bool& stopRequested) {
+    if (stopRequested) {
+        return;
+    }
+    const PlayerTime sleepUntil = deadline - pollingMargin_;
+    const PlayerTime now = Now();
+    if (sleepUntil > now) {
+        QEventLoop loop;
+        QTimer timer;
+        timer.setTimerType(Qt::PreciseTimer);
+        timer.setSingleShot(true);
+        QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+        // The timer counts whole milliseconds; rounding up never wakes before the polling
+        // margin, and with no margin the timer alone ends the wait.
+        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(sleepUntil - now);
+        timer.start(wait);
+        QEventLoop* outer = loop_;
+        loop_ = &loop;
+        if (!stopRequested) {
+            loop.exec();
+        }
+        loop_ = outer;
+    }
+    while (!stopRequested && Now() < deadline) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+}
+
+void EventLoopClock::Interrupt() {
+    if (loop_ != nullptr) {
+        loop_->quit();
+    }
+}
+
+void EventLoopClock::ProcessEvents() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+} // namespace fretlore

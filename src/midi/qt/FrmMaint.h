@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+// The small chooser for the MIDI device, the strum pattern or the instrument. The player opens
+// it modally from its buttons and acts on the choice it reports.
+namespace fretlore {
+
+class FrmMaint final : public QDialog {
+    Q_OBJECT
+public:
+    enum ListMode { kDevices = 0, kStrums = 1, kSounds = 2 };
+
+    explicit FrmMaint(QWidget* parent = nullptr);
+
+    // The devices, with the stored "Dev" position selected. No device is open meanwhile.
+    void LoadDevices();
+    // The seven strum patterns, with the stored "Strum" selected.
+    void LoadStrums();
+    // The instrument names read from `strFile`, with position `i` selected; a click then
+    // switches the instrument at once.
+    void LoadSounds(const QString& strFile, int i);
+
+    int Mode() const { return listMode_; }
+
+signals:
+    void OnUnload();
+    void OnPlayTestChord();
+    void SaveSound(int i);
+    void SaveStrum(int i);
+    void SaveDevice(int iData, int i);
+
+public slots:
+    void done(int result) override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ListRowChanged(int row);
+    void OkClicked();
+    void StartMove();
+
+    QLabel* lblCaption_;
+    QListWidget* lst_;
+    QPushButton* btnOk_;
+    QPushButton* btnPreview_;
+    int listMode_ = kDevices;
+    bool unloaded_ = false;
+};
+
+} // namespace fretlore

@@ -1,0 +1,231 @@
+#include "MidiTestSupport.h"
+#include "midi/InstrumentList.h"
+#include "midi/qt/CtlMIDI.h"
+#include "midi/qt/FrmMaint.h"
+#include "support/TempFolder.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <chrono>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace fretlore::test {
+namespace {
+
+// Real time here: the control's waits run the event loop, which is what lets Stop in.
+class PlayerWidgetTest : public ::testing::Test {
+protected:
+    PlayerWidgetTest() : synth({"Built-in"}, &clock), ports({"Port A"}, &clock) {
+        InstallSettings(&settings);
+        InstallMidiBackends(&synth, &ports);
+    }
+    ~PlayerWidgetTest() override {
+        InstallMidiBackends(nullptr, nullptr);
+        InstallSettings(nullptr);
+    }
+
+    QToolButton* Button(CtlMIDI& control, const char* name) {
+        return control.findChild<QToolButton*>(QLatin1String(name));
+    }
+
+    // Runs `act` on the chooser once it is showing modally, then clicks the chooser's button.
+    void WhenChooserShows(const std::function<void(FrmMaint&, QListWidget&)>& act) {
+        QTimer::singleShot(0, [act] {
+            auto* chooser = qobject_cast<FrmMaint*>(QApplication::activeModalWidget());
+            ASSERT_NE(chooser, nullptr);
+            act(*chooser, *chooser->findChild<QListWidget*>(QStringLiteral("lst")));
+            QTest::mouseClick(chooser->findChild<QPushButton*>(QStringLiteral("btnOk")),
+                              Qt::LeftButton);
+        });
+    }
+
+    std::vector<int> NoteOns(const RecordingBackend& backend) const {
+        std::vector<int> notes;
+        for (const TimedMessage& message : backend.Messages()) {
+            if (message.IsNoteOn()) {
+                notes.push_back(message.Data1());
+            }
+        }
+        return notes;
+    }
+
+    ScriptedPrompter prompter;
+    MemorySettingsStore settings;
+    SleepingClock clock; // only stamps the recordings
+    RecordingBackend synth;
+    RecordingBackend ports;
+};
+
+TEST_F(PlayerWidgetTest, TempoFromTheStoreOrFive) {
+    struct Row {
+        const char* stored;
+        const char* label;
+        double delay;
+    };
+    for (const Row row : {Row{nullptr, "5", 0.24}, Row{"9", "9", 0.012}, Row{"12", "5", 0.24},
+                          Row{"fast", "5", 0.24}}) {
+        if (row.stored != nullptr) {
+            settings.SetText("Tempo", row.stored);
+        }
+        CtlMIDI control;
+        EXPECT_EQ(control.findChild<QLabel*>(QStringLiteral("lblTempo"))->text(),
+                  QLatin1String(row.label));
+        EXPECT_DOUBLE_EQ(control.NoteDelay(), row.delay);
+    }
+    CtlMIDI control;
+    control.findChild<QScrollBar*>(QStringLiteral("hsbTempo"))->setValue(7);
+    EXPECT_EQ(control.findChild<QLabel*>(QStringLiteral("lblTempo"))->text(), QStringLiteral("7"));
+    EXPECT_DOUBLE_EQ(control.NoteDelay(), 0.072);
+    EXPECT_EQ(settings.GetText("Tempo", ""), "7");
+}
+
+TEST_F(PlayerWidgetTest, ButtonsTheirTipsAndStates) {
+    CtlMIDI control;
+    control.resize(500, 500);
+    EXPECT_EQ(control.size(), QSize(123, 26)); // 1850 x 390 twips whatever it is given
+    const std::pair<const char*, const char*> tips[] = {{"cmdDevices", "MIDI Devices"},
+                                                        {"cmdSound", "Instrument Select"},
+                                                        {"cmdStrum", "Strum Pattern"},
+                                                        {"cmdStop", "Stop"},
+                                                        {"cmdPlay", "Play"}};
+    for (const auto& [name, tip] : tips) {
+        ASSERT_NE(Button(control, name), nullptr) << name;
+        EXPECT_EQ(Button(control, name)->toolTip(), QLatin1String(tip));
+        EXPECT_FALSE(Button(control, name)->icon().isNull());
+    }
+    control.PlayButtons(1);
+    EXPECT_FALSE(Button(control, "cmdPlay")->isEnabled());
+    EXPECT_TRUE(Button(control, "cmdStop")->isEnabled());
+    control.PlayButtons(2);
+    EXPECT_FALSE(Button(control, "cmdPlay")->isEnabled());
+    EXPECT_FALSE(Button(control, "cmdStop")->isEnabled());
+    control.PlayButtons(7);
+    EXPECT_FALSE(Button(control, "cmdStop")->isEnabled());
+    control.PlayButtons(0);
+    EXPECT_TRUE(Button(control, "cmdPlay")->isEnabled());
+    EXPECT_FALSE(Button(control, "cmdStop")->isEnabled());
+    control.EnableDeviceButtons(false);
+    EXPECT_FALSE(Button(control, "cmdStrum")->isEnabled());
+
+    int plays = 0;
+    QObject::connect(&control, &CtlMIDI::OnPlay, [&] { ++plays; });
+    QTest::mouseClick(Button(control, "cmdPlay"), Qt::LeftButton);
+    EXPECT_EQ(plays, 1);
+
+    QListWidget list;
+    EXPECT_TRUE(control.InitDev(&list));
+    ASSERT_EQ(list.count(), 2);
+    EXPECT_EQ(list.currentRow(), 0);
+    EXPECT_EQ(list.item(1)->data(Qt::UserRole).toInt(), 0);
+}
+
+TEST_F(PlayerWidgetTest, StopCutsTheWaitShortAtOnce) {
+    settings.SetText("Tempo", "1"); // 0.96 s a step: a six-string strum takes over 7 s
+    settings.SetText("Strum", "0");
+    CtlMIDI control;
+    MIDI_OUT::OpenDevice(-1);
+    control.PlayButtons(1);
+    QTimer::singleShot(100, [&] { QTest::mouseClick(Button(control, "cmdStop"), Qt::LeftButton); });
+    int stops = 0;
+    QObject::connect(&control, &CtlMIDI::OnStop, [&] { ++stops; });
+    const auto start = std::chrono::steady_clock::now();
+    control.PlayChord(QStringLiteral("40~45~50~55~59~64"));
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(took, std::chrono::milliseconds(900)); // well before the second string
+    EXPECT_EQ(NoteOns(synth), std::vector<int>{40});
+    EXPECT_EQ(stops, 1);
+    EXPECT_FALSE(control.StopRequested());
+}
+
+TEST_F(PlayerWidgetTest, DeviceChooserOpensTheChosenDevice) {
+    CtlMIDI control;
+    MIDI_OUT::OpenDevice(-1);
+    int neckFocus = 0;
+    QObject::connect(&control, &CtlMIDI::OnNeckFocus, [&] { ++neckFocus; });
+    WhenChooserShows([&](FrmMaint& chooser, QListWidget& list) {
+        EXPECT_FALSE(MIDI_OUT::IsDeviceOpen()); // nothing open while the list shows
+        EXPECT_EQ(chooser.findChild<QLabel*>(QStringLiteral("lblCaption"))->text(),
+                  QStringLiteral(" Device List:"));
+        EXPECT_FALSE(chooser.findChild<QPushButton*>(QStringLiteral("btnPreview"))->isVisible());
+        ASSERT_EQ(list.count(), 2);
+        EXPECT_EQ(list.currentRow(), 0); // "Dev" defaults to the first entry
+        list.setCurrentRow(1);
+    });
+    QTest::mouseClick(Button(control, "cmdDevices"), Qt::LeftButton);
+    EXPECT_EQ(neckFocus, 1);
+    EXPECT_TRUE(ports.IsOpen());
+    EXPECT_EQ(MIDI_OUT::OpenDeviceId(), 0);
+    EXPECT_EQ(settings.GetText("Dev", ""), "1");
+    EXPECT_EQ(control.Chooser(), nullptr);
+    EXPECT_TRUE(ports.Messages().empty()); // the new device keeps its own instrument
+
+    // A stored position the list no longer has selects nothing; OK then opens nothing.
+    settings.SetText("Dev", "5");
+    WhenChooserShows([](FrmMaint&, QListWidget& list) { EXPECT_EQ(list.currentRow(), -1); });
+    QTest::mouseClick(Button(control, "cmdDevices"), Qt::LeftButton);
+    EXPECT_FALSE(MIDI_OUT::IsDeviceOpen());
+    EXPECT_EQ(settings.GetText("Dev", ""), "5");
+    EXPECT_TRUE(prompter.shown.empty());
+}
+
+TEST_F(PlayerWidgetTest, InstrumentChooserSwitchesAtOnceAndPreviews) {
+    ScopedDataDir dataDir;
+    ASSERT_TRUE(WriteInstrumentList(InstrumentListPath()));
+    CtlMIDI control;
+    control.SetMidiFile(QString::fromStdString(InstrumentListPath()));
+    MIDI_OUT::OpenDevice(-1);
+    control.SetTune(4);
+    synth.ClearMessages();
+    WhenChooserShows([&](FrmMaint& chooser, QListWidget& list) {
+        ASSERT_EQ(list.count(), 128);
+        EXPECT_EQ(list.currentRow(), 25); // the control's instrument
+        const std::size_t opened = synth.Messages().size();
+        EXPECT_EQ(opened, 32u); // silence only: the first selection sends no instrument
+        list.setCurrentRow(26);
+        ASSERT_EQ(synth.Messages().size(), opened + 2);
+        EXPECT_EQ(synth.Messages().back().message, Packed(0xC0, 26, 0));
+
+        auto* preview = chooser.findChild<QPushButton*>(QStringLiteral("btnPreview"));
+        EXPECT_TRUE(preview->isVisible());
+        QTest::mousePress(preview, Qt::LeftButton);
+        EXPECT_EQ(NoteOns(synth), (std::vector<int>{46, 53, 58, 62, 65})); // A major, tuned up
+        QTest::mouseRelease(preview, Qt::LeftButton);
+        EXPECT_EQ(synth.Messages().back().message, Packed(0xBF, 123, 0));
+    });
+    QTest::mouseClick(Button(control, "cmdSound"), Qt::LeftButton);
+    EXPECT_EQ(control.Sound(), 26);
+    EXPECT_EQ(settings.GetText("LastSound", ""), "26");
+}
+
+TEST_F(PlayerWidgetTest, StrumChooserStoresThePattern) {
+    CtlMIDI control;
+    MIDI_OUT::OpenDevice(-1);
+    WhenChooserShows([](FrmMaint&, QListWidget& list) {
+        ASSERT_EQ(list.count(), 7);
+        EXPECT_EQ(list.currentRow(), 3);
+        EXPECT_EQ(list.item(2)->text(), QStringLiteral("Low To High\\High To Low"));
+        list.setCurrentRow(6);
+    });
+    QTest::mouseClick(Button(control, "cmdStrum"), Qt::LeftButton);
+    EXPECT_EQ(settings.GetText("Strum", ""), "6");
+    EXPECT_TRUE(synth.Messages().empty()); // choosing a strum does not silence
+}
+
+TEST_F(PlayerWidgetTest, MissingInstrumentFileGivesAnEmptyList) {
+    ScopedDataDir dataDir;
+    CtlMIDI control;
+    control.SetMidiFile(QString::fromStdString(InstrumentListPath()));
+    WhenChooserShows([](FrmMaint&, QListWidget& list) { EXPECT_EQ(list.count(), 0); });
+    QTest::mouseClick(Button(control, "cmdSound"), Qt::LeftButton);
+    EXPECT_EQ(control.Sound(), 25);
+}
+
+} // namespace
+} // namespace fretlore::test

@@ -1,0 +1,157 @@
+#include "MidiTestSupport.h"
+#include "midi/MidiPlayer.h"
+#include "midi/backends/PortBackend.h"
+#include "midi/backends/SynthBackend.h"
+#include "midi/backends/WaveRender.h"
+#include "support/TempFolder.h"
+
+#include <cmath>
+#include <complex>
+#include <gtest/gtest.h>
+#include <numbers>
+
+namespace fretlore::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The frequency with the most energy in a mono stretch of samples (radix-2 FFT, Hann window).
+double StrongestFrequency(const std::vector<double>& mono, int sampleRate) {
+    std::size_t size = 1;
+    while (size * 2 <= mono.size()) {
+        size *= 2;
+    }
+    std::vector<std::complex<double>> bins(size);
+    for (std::size_t i = 0; i < size; ++i) {
+        const double window = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * i / (size - 1));
+        bins[i] = mono[i] * window;
+    }
+    for (std::size_t i = 1, j = 0; i < size; ++i) {
+        std::size_t bit = size >> 1;
+        for (; (j & bit) != 0; bit >>= 1) {
+            j ^= bit;
+        }
+        j ^= bit;
+        if (i < j) {
+            std::swap(bins[i], bins[j]);
+        }
+    }
+    for (std::size_t length = 2; length <= size; length <<= 1) {
+        const std::complex<double> turn = std::polar(1.0, -2 * std::numbers::pi / length);
+        for (std::size_t start = 0; start < size; start += length) {
+            std::complex<double> w = 1;
+            for (std::size_t k = 0; k < length / 2; ++k) {
+                const std::complex<double> even = bins[start + k];
+                const std::complex<double> odd = bins[start + k + length / 2] * w;
+                bins[start + k] = even + odd;
+                bins[start + k + length / 2] = even - odd;
+                w *= turn;
+            }
+        }
+    }
+    std::size_t best = 1;
+    for (std::size_t k = 1; k < size / 2; ++k) {
+        if (std::abs(bins[k]) > std::abs(bins[best])) {
+            best = k;
+        }
+    }
+    return static_cast<double>(best) * sampleRate / static_cast<double>(size);
+}
+
+std::vector<double> MonoSamples(const std::string& wavBytes, int& sampleRate) {
+    const std::vector<std::int16_t> stereo = ReadWaveSamples(wavBytes, sampleRate);
+    std::vector<double> mono;
+    for (std::size_t i = 0; i + 1 < stereo.size(); i += 2) {
+        mono.push_back((stereo[i] + stereo[i + 1]) / 65536.0);
+    }
+    return mono;
+}
+
+TEST(WaveRender, SingleNoteSoundsAtItsPitch) {
+    const std::string soundFont = DefaultSoundFontPath();
+    if (soundFont.empty()) {
+        GTEST_SKIP() << "no General MIDI SoundFont installed";
+    }
+    TempFolder folder;
+    // The A of the open fifth string (110 Hz) raised an octave by fretting (220 Hz), on a
+    // steel-string guitar, and a flute's A above it (440 Hz) whose tone has few overtones.
+    struct Played {
+        int program;
+        int note;
+        double hertz;
+    };
+    for (const Played played : {Played{25, 57, 220.0}, Played{73, 69, 440.0}}) {
+        const std::vector<TimedMessage> messages = {
+            {0ms, static_cast<std::uint32_t>(0xC0 + played.program * 256)},
+            {0ms, static_cast<std::uint32_t>(0x90 + played.note * 256 + 127 * 65536)},
+            {1s, 0x0078B0},
+        };
+        const std::string path = folder.Str() + "a.wav";
+        const WaveRenderResult result = RenderWave(messages, path, soundFont, 0.0);
+        ASSERT_TRUE(result.ok) << result.error;
+        int sampleRate = 0;
+        const std::vector<double> mono = MonoSamples(ReadWholeFile(path), sampleRate);
+        ASSERT_EQ(sampleRate, kWaveSampleRate);
+        EXPECT_NEAR(static_cast<double>(mono.size()), kWaveSampleRate, 2.0);
+        const double strongest = StrongestFrequency(mono, sampleRate);
+        // The fundamental or one of its octaves, within a few cents of the note.
+        const double octaves = std::log2(strongest / played.hertz);
+        EXPECT_NEAR(octaves, std::round(octaves), 0.03) << strongest << " Hz for " << played.hertz;
+        EXPECT_LE(std::abs(std::round(octaves)), 1.0);
+    }
+}
+
+TEST(WaveRender, MissingSoundFontIsAnError) {
+    TempFolder folder;
+    const WaveRenderResult result =
+        RenderWave({}, folder.Str() + "x.wav", folder.Str() + "none.sf2");
+    EXPECT_FALSE(result.ok);
+    EXPECT_NE(result.error.find("none.sf2"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "x.wav"));
+}
+
+// A computer with no sound server and no sequencer: the synthesizer is still offered, opening it
+// shows the error once, nothing is printed, and playing carries on silently.
+TEST(SynthesizerWithoutSound, StillListedAndFailsOnceWithTheBox) {
+    ScriptedPrompter prompter;
+    SynthOptions options;
+    options.audioDrivers = {"no-such-sound-server"};
+    SynthBackend synth(options);
+    PortBackend ports("/nonexistent/snd/seq");
+    InstallMidiBackends(&synth, &ports);
+    testing::internal::CaptureStderr();
+    const std::vector<MidiDeviceEntry> devices = MIDI_OUT::DeviceList();
+    const bool opened = MIDI_OUT::OpenDevice(kSynthesizerDevice);
+    VirtualClock clock;
+    MidiPlayer player(clock);
+    player.PlayChord("40~45~50");
+    MIDI_OUT::CloseDevice();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    ASSERT_EQ(devices.size(), 1u);
+    EXPECT_EQ(devices[0].id, kSynthesizerDevice);
+    EXPECT_EQ(devices[0].name, kSynthesizerName);
+    EXPECT_FALSE(opened);
+    EXPECT_FALSE(MIDI_OUT::IsDeviceOpen());
+    ASSERT_EQ(prompter.shown.size(), 1u);
+    EXPECT_EQ(prompter.shown[0].title, "MIDI Device Error");
+    InstallMidiBackends(nullptr, nullptr);
+}
+
+TEST(SynthesizerWithoutSound, ChosenSoundFontIsUsedOnlyWhenItExists) {
+    TempFolder folder;
+    MemorySettingsStore settings;
+    InstallSettings(&settings);
+    const std::string debian = DefaultSoundFontPath();
+    settings.SetText("SoundFont", folder.Str() + "missing.sf2");
+    EXPECT_EQ(DefaultSoundFontPath(), debian);
+    WriteWholeFile(folder.Path() / "mine.sf2", "not really");
+    settings.SetText("SoundFont", folder.Str() + "mine.sf2");
+    EXPECT_EQ(DefaultSoundFontPath(), folder.Str() + "mine.sf2");
+    // A file that is no SoundFont cannot be opened.
+    SynthBackend synth;
+    EXPECT_FALSE(synth.Open(0));
+    InstallSettings(nullptr);
+}
+
+} // namespace
+} // namespace fretlore::test
