@@ -3,11 +3,18 @@
 #include "charts/ChartText.h"
 
 #include <cerrno>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 
 namespace fretlore::charts {
+
+namespace {
+std::error_code StreamError() {
+    return {errno != 0 ? errno : EIO, std::generic_category()};
+}
+} // namespace
 
 ChartContents ParseChart(std::string_view utf8Text) {
     ChartContents contents;
@@ -29,14 +36,22 @@ ChartContents ParseChart(std::string_view utf8Text) {
     return contents;
 }
 
-std::optional<ChartContents> ReadChartFile(const std::string& path) {
+std::optional<ChartContents> ReadChartFile(const std::string& path, std::error_code* error) {
+    errno = 0;
     std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    const bool isFolder = std::filesystem::is_directory(path);
+    if (!file || isFolder) {
+        if (error != nullptr) {
+            *error = isFolder ? std::make_error_code(std::errc::is_a_directory) : StreamError();
+        }
         return std::nullopt;
     }
     std::ostringstream bytes;
     bytes << file.rdbuf();
     if (file.bad()) {
+        if (error != nullptr) {
+            *error = StreamError();
+        }
         return std::nullopt;
     }
     return ParseChart(DecodeChartBytes(bytes.str()));
@@ -58,12 +73,6 @@ std::error_code RewriteChartFile(const std::string& path, const ChartContents& c
                                  FileSink* sink) {
     return ReplaceFileAtomically(path, ChartBytes(contents), sink);
 }
-
-namespace {
-std::error_code StreamError() {
-    return {errno != 0 ? errno : EIO, std::generic_category()};
-}
-} // namespace
 
 std::error_code CreateEmptyChartFile(const std::string& path) {
     errno = 0;

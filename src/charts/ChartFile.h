@@ -28,8 +28,9 @@ struct ChartContents {
 ChartContents ParseChart(std::string_view utf8Text);
 
 // Reads a chart file (UTF-8, or Windows-1252 from older charts). Nothing when the file cannot
-// be read.
-std::optional<ChartContents> ReadChartFile(const std::string& path);
+// be read; then `error`, when given, says why.
+std::optional<ChartContents> ReadChartFile(const std::string& path,
+                                           std::error_code* error = nullptr);
 
 // The bytes of a rewritten chart: one description line first (even an empty one, "DESC:"),
 // then the items in order.

@@ -2,6 +2,7 @@
 #include "charts/ChartFolder.h"
 #include "charts/ChartNames.h"
 #include "charts/DefaultCharts.h"
+#include "charts/qt/ChartPdf.h"
 #include "cli/Commands.h"
 
 #include <algorithm>
@@ -80,9 +81,14 @@ int ChartPdf(const std::string& name, const std::string& file, const Streams& io
     if (!CheckChartName(name, io, status)) {
         return status;
     }
-    (void)file;
-    io.err << "fretlore-cli: 'chart pdf' is not available in this build\n";
-    return kExitFailure;
+    const ChartPdfResult pdf = WriteChartPdfFile(ChartFileOf(name), name, file);
+    if (!pdf.error.empty()) {
+        io.err << "fretlore-cli: " << pdf.error << '\n';
+        return kExitFailure;
+    }
+    io.out << "wrote " << file << ": " << name << " Chart [" << pdf.items << " Items], "
+           << pdf.pages << (pdf.pages == 1 ? " page\n" : " pages\n");
+    return kExitOk;
 }
 
 } // namespace
