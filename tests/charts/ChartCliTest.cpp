@@ -37,6 +37,18 @@ TEST(CliChart, InitListAndShowTheDefaultCharts) {
     EXPECT_NE(RunCli({"chart", "init"}).out.find("kept Prog_House.cht"), std::string::npos);
 }
 
+TEST(CliChart, PdfWritesTheSheetAsPrinted) {
+    test::ScopedDataDir data;
+    ASSERT_EQ(RunCli({"chart", "init"}).status, 0);
+    const std::string pdf = (data.Path() / "out.pdf").string();
+    const CliRun run = RunCli({"chart", "pdf", "Prog_House", pdf});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "wrote " + pdf + ": Prog_House Chart [16 Items], 2 pages\n");
+    const std::string bytes = test::ReadWholeFile(pdf);
+    EXPECT_EQ(bytes.substr(0, 5), "%PDF-");
+    EXPECT_NE(bytes.find("/Count 2"), std::string::npos);
+}
+
 TEST(CliChart, NamesOutsideTheChartFolderAndUnknownWordsAreRefused) {
     test::ScopedDataDir data;
     test::WriteWholeFile(data.Path() / "secret.cht", "DESC:not a chart of the folder\r\n");
