@@ -1,7 +1,7 @@
 #include "charts/qt/SheetPrinter.h"
 
-#include "charts/qt/PainterSurface.h"
 #include "common/Twips.h"
+#include "neck/qt/PainterSurface.h"
 
 #include <QFileInfo>
 #include <QPagedPaintDevice>
@@ -10,6 +10,13 @@
 #include <cmath>
 
 namespace fretlore::charts {
+
+namespace {
+// Twips on a device of any resolution: a printer page is drawn as finely as it prints.
+TwipsPlacement PlacementOn(const QPaintDevice& device) {
+    return TwipsPlacement{device.logicalDpiX() / 1440.0, QPointF(0, 0)};
+}
+} // namespace
 
 int PrintSheet(QPagedPaintDevice& device, const ChartSheet& sheet) {
     QPainter painter;
@@ -25,7 +32,7 @@ int PrintSheet(QPagedPaintDevice& device, const ChartSheet& sheet) {
         static_cast<int>(std::lround(device.height() * 1440.0 / device.logicalDpiY()));
     const int pages = PageCount(sheet);
     for (int page = 1; page <= pages; ++page) {
-        PainterSurface surface(painter, device, pageWidth, pageHeight);
+        PainterSurface surface(painter, PlacementOn(device), pageWidth, pageHeight);
         DrawSheetPage(surface, pageWidth, sheet, page);
         if (page < pages && !device.newPage()) {
             painter.end();
@@ -61,7 +68,7 @@ QImage RenderSheetImage(const ChartSheet& sheet, double pixelRatio) {
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    PainterSurface surface(painter, image, kSheetWidth, sheet.height);
+    PainterSurface surface(painter, PlacementOn(image), kSheetWidth, sheet.height);
     surface.DrawPicture(0, 0, sheet.picture);
     return image;
 }
