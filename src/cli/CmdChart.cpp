@@ -13,8 +13,10 @@ namespace {
 
 using namespace fretlore::charts;
 
-// The instrument list ("genmidi.txt") belongs to the first start as much as the charts do; its
-// writer comes with the player. Until then the charts are all "chart init" writes.
+// A first start also writes the instrument list ("genmidi.txt") when it is missing. Its writer
+// comes with the player's library: once that is linked here, this writes
+// InstrumentListPath() with WriteInstrumentList() when no such file exists. Until then the
+// charts are all that "chart init" writes.
 void WriteInstrumentListIfMissing(const Streams&) {}
 
 int ChartInit(const Streams& io) {

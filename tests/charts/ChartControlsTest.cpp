@@ -191,6 +191,17 @@ TEST_F(ChartControls, MovingTheThirdOfFiveUpTwiceMakesItFirst) {
     EXPECT_EQ(ctl.SelectedItem(), 4);
 }
 
+TEST_F(ChartControls, AMoveThatCannotBeSavedIsReported) {
+    WriteChart("Pair", "DESC:\r\nChord: A~1\r\nChord: B~2\r\n");
+    Start(QStringLiteral("Pair"));
+    ctl.SelectItem(1);
+    fs::remove_all(ChartFolder()); // the folder went away behind the program's back
+    ctl.MoveItem(0);
+    ASSERT_EQ(prompter.shown.size(), 1u);
+    EXPECT_EQ(prompter.shown[0].icon, MessageIcon::Critical);
+    EXPECT_NE(prompter.shown[0].text.find("\"Pair\" could not be saved"), std::string::npos);
+}
+
 TEST_F(ChartControls, DeletingTheLastChartEmptiesEverythingAndSaysSo) {
     WriteChart("Last", "Chord: A~1\r\n");
     Start(QStringLiteral("Last"));

@@ -88,7 +88,8 @@ ctlChartControls::ctlChartControls(QWidget* parent) : QWidget(parent) {
 
     lblArrangeCaption = new QLabel(QStringLiteral("Arrange Chart Items:"), this);
     lblArrangeCaption->setObjectName(QStringLiteral("lblArrangeCaption"));
-    lblArrangeCaption->setStyleSheet(QStringLiteral("color: cyan; font-weight: bold;"));
+    lblArrangeCaption->setStyleSheet(
+        QStringLiteral("color: cyan; font-weight: bold; font-size: 7pt;"));
     PlaceInTwips(lblArrangeCaption, 60, 3885, 1980, 255);
 
     cmdUpDown[0] =
