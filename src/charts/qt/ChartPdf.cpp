@@ -5,7 +5,7 @@
 #include "charts/qt/SheetPrinter.h"
 
 #include <QGuiApplication>
-#include <cstdlib>
+#include <memory>
 #include <system_error>
 
 namespace fretlore::charts {
@@ -13,19 +13,17 @@ namespace fretlore::charts {
 namespace {
 
 // Fonts and PDF pages need a GUI application; the command line has none, so one is made on
-// the offscreen platform for as long as the process lives.
-void EnsureGuiApplication() {
+// the offscreen platform for the length of the call.
+std::unique_ptr<QGuiApplication> MakeOffscreenApplication() {
     if (QCoreApplication::instance() != nullptr) {
-        return;
+        return nullptr;
     }
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    }
-    static int argc = 1;
+    static int argc = 3;
     static char name[] = "fretlore-cli";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication* application = new QGuiApplication(argc, argv);
-    static_cast<void>(application);
+    static char platformOption[] = "-platform";
+    static char platform[] = "offscreen";
+    static char* argv[] = {name, platformOption, platform, nullptr};
+    return std::make_unique<QGuiApplication>(argc, argv);
 }
 
 } // namespace
@@ -39,7 +37,7 @@ ChartPdfResult WriteChartPdfFile(const std::string& chartFile, const std::string
         result.error = "the chart file " + chartFile + " could not be read: " + readError.message();
         return result;
     }
-    EnsureGuiApplication();
+    const std::unique_ptr<QGuiApplication> application = MakeOffscreenApplication();
     const ChartSheet sheet = DrawChartSheet(chartName, *chart);
     const QString error = WriteSheetPdf(sheet, QString::fromStdString(pdfPath));
     if (!error.isEmpty()) {
