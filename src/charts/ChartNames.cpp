@@ -24,7 +24,9 @@ std::size_t CharacterCount(std::string_view utf8) {
 }
 
 std::optional<std::string> ChartNameProblem(std::string_view name) {
-    const std::string quoted = "\"" + std::string(name) + "\"";
+    std::string quoted = "\"";
+    quoted.append(name);
+    quoted += '"';
     if (name.empty()) {
         return std::string("A chart needs a name.");
     }
