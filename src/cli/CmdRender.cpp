@@ -1,3 +1,4 @@
+#include "cli/ChordSelection.h"
 #include "cli/Commands.h"
 #include "cli/ScaleSelection.h"
 #include "engine/ChordTypes.h"
@@ -9,6 +10,7 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <cstdio>
 #include <memory>
 #include <optional>
 
@@ -34,11 +36,20 @@ std::vector<std::string> ChordTypeNames() {
     return names;
 }
 
+// Qt's notes about the desktop session (no runtime folder, no screen) are no business of a
+// script reading the command's errors; real failures still come through.
+void KeepSessionNotesQuiet(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) {
+        std::fprintf(stderr, "fretlore-cli: %s\n", message.toLocal8Bit().constData());
+    }
+}
+
 // Drawing text needs a Gui application; the command line runs without a screen.
 std::unique_ptr<QGuiApplication> MakeOffscreenApplication() {
     if (QCoreApplication::instance() != nullptr) {
         return nullptr;
     }
+    qInstallMessageHandler(KeepSessionNotesQuiet);
     static int argc = 3;
     static char name[] = "fretlore-cli";
     static char platformOption[] = "-platform";
@@ -59,6 +70,23 @@ Drawing Problem(std::string message) {
 
 Drawing Reported() {
     return {{}, true, {}};
+}
+
+// A chord as the window shows it: the chosen voicing with its key's notes in red, or the board's
+// no-chord message when the family has no voicing for it.
+Drawing ChordOf(const CommandLine& line, const Streams& io) {
+    const std::optional<ChordSelection> selection = ResolveChordSelection(line, io, 1);
+    if (!selection) {
+        return Reported();
+    }
+    return {{}, false, [chord = *selection](Fretboard& board, KeyOfRender& current) {
+                current.key = chord.keyName;
+                if (chord.Available()) {
+                    board.WriteChord(chord.code);
+                } else {
+                    board.PrintNoChord("Not Available", "In Open Chords");
+                }
+            }};
 }
 
 // A scale as the window shows it: the chosen position, its key's notes in red.
@@ -163,7 +191,7 @@ Drawing ChooseDrawing(const CommandLine& line, const Streams& io) {
         return ScaleOf(line, io);
     }
     if (kind == "chord") {
-        return Problem("render chord is not available in this build");
+        return ChordOf(line, io);
     }
     return Problem("unknown drawing '" + kind + "'; choose one of: " + ListChoices(kinds));
 }

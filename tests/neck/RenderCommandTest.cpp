@@ -25,7 +25,7 @@ TEST(RenderCommand, WritesTheBoardAsPngAtItsZoom) {
     test::TempFolder folder;
     const std::string one = folder.Str() + "c.png";
     const std::string two = folder.Str() + "c2.png";
-    EXPECT_EQ(RunCli({"render", "fingering", "0,6,3,3,2,2,0,0,1,1,0,0$C", "--png", one}).status, 0);
+    EXPECT_EQ(RunCli({"render", "chord", "C", "Major", "--png", one}).status, 0);
     EXPECT_EQ(RunCli({"render", "map", "chord", "C", "Major", "--zoom", "2", "--png", two}).status,
               0);
     const std::string scale = folder.Str() + "scale.png";
@@ -50,6 +50,15 @@ TEST(RenderCommand, WritesTheBoardAsPngAtItsZoom) {
     EXPECT_TRUE(red);
 }
 
+TEST(RenderCommand, CodesAndChordsWithoutAVoicingAreDrawnToo) {
+    test::TempFolder folder;
+    const std::string png = folder.Str() + "code.png";
+    EXPECT_EQ(RunCli({"render", "fingering", "0,6,3,3,2,2,0,0,1,1,0,0$C", "--png", png}).status, 0);
+    EXPECT_EQ(RunCli({"render", "pattern", "6,5,1|6,7,3$A", "--png", png}).status, 0);
+    EXPECT_EQ(RunCli({"render", "map", "A-C-E~False", "--png", png}).status, 0);
+    EXPECT_EQ(QImage(QString::fromStdString(png)).size(), QSize(123, 364));
+}
+
 TEST(RenderCommand, BadRequestsAreOneLineErrorsAndWriteNothing) {
     test::TempFolder folder;
     const std::string png = folder.Str() + "x.png";
@@ -60,6 +69,7 @@ TEST(RenderCommand, BadRequestsAreOneLineErrorsAndWriteNothing) {
         {"render", "map", "chord", "H", "Major", "--png", png},
         {"render", "map", "chord", "C", "Mayor", "--png", png},
         {"render", "scale", "C", "Nope", "--png", png},
+        {"render", "chord", "C", "Major", "--family", "jazz", "--png", png},
         {"render", "pattern", "6,5,1", "--zoom", "0", "--png", png},
     };
     for (const auto& request : requests) {

@@ -88,6 +88,34 @@ TEST_P(SurfacePixelsTest, NoteMapMarksAreInkedWhereTheyWereDrawn) {
 
 INSTANTIATE_TEST_SUITE_P(Ratios, SurfacePixelsTest, ::testing::Values(1.0, 2.0));
 
+TEST(ImageSurface, BarreLinesTenTwipsApartStayApartOnScreen) {
+    MemorySettingsStore settings;
+    InstallSettings(&settings);
+    ImageSurface surface(kNeckWidth, kNeckHeight);
+    Fretboard board(surface);
+    board.WriteChord("6,1,8,3,6,7,6,7,6,7,6,1;6,6,1"); // lines at 1290 and 1300 twips
+    InstallSettings(nullptr);
+    const QImage& pixels = surface.Bitmap();
+    const int x = 675 / 15; // between strings 5 and 4
+    EXPECT_TRUE(IsWhite(pixels.pixel(x, 85)));
+    EXPECT_FALSE(IsWhite(pixels.pixel(x, 86)));
+    EXPECT_FALSE(IsWhite(pixels.pixel(x, 87)));
+    EXPECT_TRUE(IsWhite(pixels.pixel(x, 88)));
+}
+
+TEST(ImageSurface, ANewPixelRatioRedrawsWhatWasDrawn) {
+    MemorySettingsStore settings;
+    InstallSettings(&settings);
+    ImageSurface surface(kNeckWidth, kNeckHeight);
+    Fretboard board(surface);
+    board.WriteChord("0,6,3,3,2,2,0,0,1,1,0,0$C");
+    InstallSettings(nullptr);
+    surface.SetPixelRatio(2);
+    const QImage& pixels = surface.Bitmap();
+    EXPECT_EQ(pixels.size(), QSize(246, 728));
+    EXPECT_TRUE(AnyPixel(pixels, 470, 590, 200, 200, IsReddish)) << "the red root on string 5";
+}
+
 TEST(PainterSurface, PaintsABoardPictureAtAnOffset) {
     MemorySettingsStore settings;
     InstallSettings(&settings);
@@ -105,7 +133,9 @@ TEST(PainterSurface, PaintsABoardPictureAtAnOffset) {
     }
     EXPECT_TRUE(IsWhite(sheet.pixel(90, 150)));
     EXPECT_FALSE(IsWhite(sheet.pixel(120, 150))) << "string 6 at 100 + 20 pixels";
-    EXPECT_FALSE(IsWhite(sheet.pixel(150, 50 + 400 / 15))) << "fret 2";
+    // Fret 2 lies 400 twips down, 26.7 pixels: on the nearest row of whole pixels.
+    EXPECT_FALSE(IsWhite(sheet.pixel(150, 50 + 27))) << "fret 2";
+    EXPECT_TRUE(IsWhite(sheet.pixel(150, 50 + 26)));
     EXPECT_TRUE(IsWhite(sheet.pixel(300, 150))) << "right of the board";
 }
 

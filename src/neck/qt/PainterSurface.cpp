@@ -2,6 +2,8 @@
 
 #include "common/Twips.h"
 
+#include <QFontMetricsF>
+#include <QPaintDevice>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -18,24 +20,24 @@ QColor ToQColor(Rgb colour) {
 constexpr double kSansScale = 0.9;
 } // namespace
 
-QFont StandInFont(const FontSpec& spec, double unitsPerTwip) {
-    QFont font;
-    const bool fixedPitch = spec.face == "Courier New" || spec.face == "Courier";
-    const bool designed = fixedPitch || spec.face == "Tahoma";
+QFont StandInFont(const FontSpec& wanted, double unitsPerTwip) {
+    QFont standIn;
+    const bool fixedPitch = wanted.face == "Courier New" || wanted.face == "Courier";
+    const bool designed = fixedPitch || wanted.face == "Tahoma";
     if (fixedPitch) {
-        font.setFamily(QStringLiteral("DejaVu Sans Mono"));
+        standIn.setFamily(QStringLiteral("DejaVu Sans Mono"));
     } else if (designed) {
-        font.setFamily(QStringLiteral("DejaVu Sans"));
+        standIn.setFamily(QStringLiteral("DejaVu Sans"));
     } else {
-        font.setFamily(QString::fromStdString(spec.face));
+        standIn.setFamily(QString::fromStdString(wanted.face));
     }
-    font.setStyleHint(fixedPitch ? QFont::TypeWriter : QFont::SansSerif);
+    standIn.setStyleHint(fixedPitch ? QFont::TypeWriter : QFont::SansSerif);
     const double scale = fixedPitch || !designed ? 1.0 : kSansScale;
     // A point is 20 twips.
-    const double pixels = spec.points * 20.0 * unitsPerTwip * scale;
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels))));
-    font.setBold(spec.bold);
-    return font;
+    const double pixels = wanted.points * 20.0 * unitsPerTwip * scale;
+    standIn.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels))));
+    standIn.setBold(wanted.bold);
+    return standIn;
 }
 
 void PaintDrawOp(QPainter& painter, const DrawOp& op, const TwipsPlacement& placement) {
@@ -49,11 +51,31 @@ void PaintDrawOp(QPainter& painter, const DrawOp& op, const TwipsPlacement& plac
                          ToQColor(op.colour));
         break;
     case DrawOp::Kind::Line: {
-        QPen pen(ToQColor(op.colour), kTwipsPerPixel * s);
-        pen.setCapStyle(Qt::SquareCap);
+        // Lines lie on whole device pixels, as on the designed screen: lines ten twips apart
+        // (a barre) stay apart instead of blurring into one.
+        const double ratio =
+            painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1;
+        const double width = std::max(1.0, std::round(kTwipsPerPixel * s * ratio));
+        const auto snap = [&](double units) {
+            return (std::round(units * ratio) + width / 2) / ratio;
+        };
+        const QPointF from = at(op.x1, op.y1);
+        const QPointF to = at(op.x2, op.y2);
+        QPen pen(ToQColor(op.colour), width / ratio);
+        pen.setCapStyle(Qt::FlatCap);
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setPen(pen);
-        painter.drawLine(at(op.x1, op.y1), at(op.x2, op.y2));
+        if (op.y1 == op.y2) {
+            const double y = snap(from.y());
+            painter.drawLine(QPointF(std::round(from.x() * ratio) / ratio, y),
+                             QPointF((std::round(to.x() * ratio) + width) / ratio, y));
+        } else if (op.x1 == op.x2) {
+            const double x = snap(from.x());
+            painter.drawLine(QPointF(x, std::round(from.y() * ratio) / ratio),
+                             QPointF(x, (std::round(to.y() * ratio) + width) / ratio));
+        } else {
+            painter.drawLine(from, to);
+        }
         break;
     }
     case DrawOp::Kind::Circle:
@@ -63,13 +85,16 @@ void PaintDrawOp(QPainter& painter, const DrawOp& op, const TwipsPlacement& plac
         painter.drawEllipse(at(op.x1, op.y1), op.x2 * s, op.x2 * s);
         break;
     case DrawOp::Kind::Text: {
-        painter.setFont(StandInFont(op.font, s));
+        // A board sets the same few fonts over and over; only a change is worth a new QFont.
+        const QFont font = StandInFont(op.font, s);
+        if (painter.font() != font) {
+            painter.setFont(font);
+        }
         painter.setPen(ToQColor(op.colour));
         // Text stands by the top-left corner of its cell.
         const QPointF corner = at(op.x1, op.y1);
-        painter.drawText(QRectF(corner, QSizeF(1e6, 1e6)),
-                         Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
-                         QString::fromStdString(op.text));
+        const qreal ascent = QFontMetricsF(painter.font(), painter.device()).ascent();
+        painter.drawText(corner + QPointF(0, ascent), QString::fromStdString(op.text));
         break;
     }
     }

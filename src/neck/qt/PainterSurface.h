@@ -19,7 +19,7 @@ struct TwipsPlacement {
 };
 
 // The installed font that stands in for a designed one, sized for the placement.
-QFont StandInFont(const FontSpec& font, double unitsPerTwip);
+QFont StandInFont(const FontSpec& wanted, double unitsPerTwip);
 
 void PaintDrawOp(QPainter& painter, const DrawOp& op, const TwipsPlacement& placement);
 
