@@ -3,6 +3,9 @@ add_library(fretlore_warnings INTERFACE)
 target_compile_options(fretlore_warnings INTERFACE
   -Wall -Wextra -Wpedantic -Wold-style-cast -Wnon-virtual-dtor -Werror
   $<$<CXX_COMPILER_ID:GNU>:-Wsuggest-override>
+  # GCC 12 reports overlaps that cannot happen in inlined std::string concatenation at -O2
+  # (a known false positive); with warnings as errors it would stop every release build.
+  $<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>:-Wno-restrict>
   $<$<CXX_COMPILER_ID:Clang>:-Winconsistent-missing-override>)
 
 if(FRETLORE_SANITIZE)
