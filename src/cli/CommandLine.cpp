@@ -25,9 +25,9 @@ std::optional<std::string> CommandLine::Value(const std::string& option) const {
 
 namespace {
 const OptionSpec* FindOption(const std::string& name) {
-    for (const OptionSpec& spec : KnownOptions()) {
-        if (spec.name == name) {
-            return &spec;
+    for (const OptionSpec& option : KnownOptions()) {
+        if (option.name == name) {
+            return &option;
         }
     }
     return nullptr;
@@ -45,11 +45,11 @@ std::optional<std::string> ParseCommandLine(const std::vector<std::string>& args
                 inlineValue = name.substr(equals + 1);
                 name.resize(equals);
             }
-            const OptionSpec* spec = FindOption(name);
-            if (spec == nullptr) {
+            const OptionSpec* option = FindOption(name);
+            if (option == nullptr) {
                 return "unknown option --" + name;
             }
-            if (!spec->takesValue) {
+            if (!option->takesValue) {
                 if (inlineValue) {
                     return "option --" + name + " takes no value";
                 }
