@@ -1,9 +1,9 @@
 #include "engine/ChordTypes.h"
+
 #include "engine/Notes.h"
 #include "engine/Text.h"
 
 #include <gtest/gtest.h>
-
 #include <set>
 #include <string>
 

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/CalculatorListener.h"
+
+#include <array>
+#include <ostream>
+#include <string>
+#include <vector>
+
+// What the main window would show for the calculator's events, kept for printing: the three
+// display lines, the chord generator's matches, the variations and the last code shown.
+namespace fretlore::cli {
+
+class CalculatorDisplay : public CalculatorListener {
+public:
+    std::array<std::string, 3> lines;
+    std::vector<std::string> matches; // "C Major (1-3-5)"
+    int variationCount = 0;
+    int variation = 0;
+    std::string code;    // the last fingering or pattern code shown
+    std::string tip;     // the scale's usage tip
+    std::string noChord; // the not-available notice, when the chord has no voicing
+
+    void ClearMatches() override;
+    void AddMatch(const std::string& strKey, const std::string& strExtension) override;
+    void OnDisplay(const std::string& Text1, const std::string& Text2,
+                   const std::string& Text3) override;
+    void OnChord(const std::string& ChordCode) override;
+    void OnScale(const std::string& ScaleCode, const std::string& Tip) override;
+    void OnVariation(int iVariationCount, int iVariation) override;
+    void NoChord(const std::string& Text) override;
+};
+
+// The display lines under their titles, "Chord: C m7", one a line; an empty line shows its
+// title alone.
+void PrintDisplayLines(std::ostream& out, const std::array<std::string, 3>& titles,
+                       const std::array<std::string, 3>& lines);
+
+} // namespace fretlore::cli

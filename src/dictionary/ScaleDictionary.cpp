@@ -1,0 +1,111 @@
+#include "dictionary/ScaleDictionary.h"
+
+#include "dictionary/PatternCode.h"
+#include "dictionary/ScaleCatalogue.h"
+#include "dictionary/ScaleTemplates.h"
+#include "engine/Text.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace fretlore {
+
+namespace {
+
+using ParsedTemplates = std::unordered_map<const char*, std::vector<TemplateEntry>>;
+
+void ParseAll(std::span<const ScaleShapes> table, ParsedTemplates& parsed) {
+    for (const ScaleShapes& scale : table) {
+        for (const ShapeTemplate& shape : scale.shapes) {
+            for (const std::string_view text : {shape.entries, shape.atBaseZero, shape.atBaseOne}) {
+                if (!text.empty()) {
+                    parsed[text.data()] =
+                        ReadShapeTemplate(text).value_or(std::vector<TemplateEntry>{});
+                }
+            }
+        }
+    }
+}
+
+// The shapes are read once; a lookup then only adds the base fret and writes the text.
+const std::vector<TemplateEntry>& ParsedTemplate(std::string_view text) {
+    static const ParsedTemplates parsed = [] {
+        ParsedTemplates all;
+        ParseAll(HandFingeredScaleShapes(), all);
+        ParseAll(GeneratedScaleShapes(), all);
+        return all;
+    }();
+    static const std::vector<TemplateEntry> none;
+    const auto found = parsed.find(text.data());
+    return found == parsed.end() ? none : found->second;
+}
+
+void AppendNumber(std::string& text, int number) {
+    if (number < 0) {
+        text += '-';
+        number = -number;
+    }
+    if (number >= 10) {
+        AppendNumber(text, number / 10);
+    }
+    text += static_cast<char>('0' + number % 10);
+}
+
+std::string Instantiate(const std::vector<TemplateEntry>& entries, int baseFret) {
+    std::string code;
+    code.reserve(entries.size() * 8);
+    for (const TemplateEntry& entry : entries) {
+        if (!code.empty()) {
+            code += '|';
+        }
+        AppendNumber(code, entry.string);
+        code += ',';
+        AppendNumber(code, baseFret + entry.offset);
+        code += ',';
+        AppendNumber(code, entry.finger);
+    }
+    return code;
+}
+
+} // namespace
+
+std::string clsScaleDictionary::ScaleCode(std::string_view strType, std::string_view Notes,
+                                          int& m_VariationCount) {
+    scaleName_ = std::string(strType);
+    const std::vector<std::string> names = SplitText(Notes, "-");
+    // An unknown root is played as E, at the nut.
+    rootFret_ = std::max(RootFretOf(names.front()), 0);
+    const int count = static_cast<int>(names.size()) - 1;
+    m_VariationCount = count;
+
+    // Six-note scales have five positions, like the pentatonic scales they extend.
+    const int positions = count == 5 ? 5 : count + 1;
+    std::vector<std::string> patterns;
+    patterns.reserve(static_cast<std::size_t>(positions));
+    for (int position = 1; position <= positions; ++position) {
+        patterns.push_back(GetScale(position, count));
+    }
+    return WritePatternList(patterns);
+}
+
+std::string clsScaleDictionary::GetScale(int position, int count) const {
+    // Notes that do not fit the scale (a five-note list for a seven-note scale) have no
+    // fingering; nor do names outside the catalogue.
+    if (count < 4 || count > 6 || ScaleNoteCount(scaleName_) != count + 1) {
+        return {};
+    }
+    const std::optional<ScaleRouting> routing = RoutingOfScale(scaleName_);
+    const ScaleShapes* shapes = ShapesOfScale(scaleName_);
+    if (!routing || shapes == nullptr) {
+        return {};
+    }
+    const ShapePlacement placement = PlaceShape(*routing, rootFret_, position);
+    if (placement.shape < 1 || placement.shape > kShapeCount) {
+        return {};
+    }
+    const ShapeTemplate& shape = shapes->shapes[static_cast<std::size_t>(placement.shape - 1)];
+    return Instantiate(ParsedTemplate(TemplateTextAt(shape, placement.baseFret)),
+                       placement.baseFret);
+}
+
+} // namespace fretlore

@@ -1,0 +1,59 @@
+#include "cli/Commands.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace fretlore::cli {
+namespace {
+
+struct CliRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+CliRun RunCli(const std::vector<std::string>& args) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = Run(args, {out, err});
+    return {status, out.str(), err.str()};
+}
+
+TEST(CliIdentify, EveryWayOfWritingOpenCNamesCMajor) {
+    const std::string expected = "C Major (1-3-5)\n"
+                                 "Chord: C Major\n"
+                                 "Formula: 1-3-5\n"
+                                 "Total Possibilities: 1\n";
+    for (const char* frets : {"x32010", "X,3,2,0,1,0", "48~52~55~60~64"}) {
+        const CliRun run = RunCli({"identify", frets});
+        EXPECT_EQ(run.status, 0) << frets;
+        EXPECT_EQ(run.out, expected) << frets;
+        EXPECT_EQ(run.err, "");
+    }
+}
+
+TEST(CliIdentify, ListsEveryMatchAndEndsOnTheLast) {
+    const CliRun sixth = RunCli({"identify", "x,3,2,2,1,3"}); // C6: A on string 3, G on 1
+    EXPECT_EQ(sixth.out, "C 6 (1-3-5-6)\nA m7 (1-b3-5-b7)\n"
+                         "Chord: A m7\nFormula: 1-b3-5-b7\nTotal Possibilities: 2\n");
+    const CliRun twoNotes = RunCli({"identify", "xx10xx"});
+    EXPECT_EQ(twoNotes.status, 0);
+    EXPECT_EQ(twoNotes.out, "Chord:\nFormula:\nTotal Possibilities: Click frets or enter tab...\n");
+}
+
+TEST(CliIdentify, BadFretsAreOneLineErrors) {
+    for (const char* frets : {"x3201", "x32q10", "x,3,2,0,1,25", "x,3,2,-1,1,0", "x,3,,0,1,0",
+                              "48~52~30", "48~52~C", ""}) {
+        const CliRun run = RunCli({"identify", frets});
+        EXPECT_EQ(run.status, 2) << frets;
+        EXPECT_EQ(run.out, "") << frets;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_NE(run.err.find("x32010"), std::string::npos) << run.err;
+    }
+    EXPECT_NE(RunCli({"identify", "x3q010"}).err.find("'q' of string 4"), std::string::npos);
+    EXPECT_EQ(RunCli({"identify"}).status, 2);
+}
+
+} // namespace
+} // namespace fretlore::cli
