@@ -1,0 +1,481 @@
+#include "neck/Fretboard.h"
+
+#include "common/Prompter.h"
+#include "common/SettingsStore.h"
+#include "dictionary/FingeringCode.h"
+#include "engine/Notes.h"
+#include "engine/Text.h"
+#include "neck/NeckGeometry.h"
+#include "neck/Tablature.h"
+
+#include <vector>
+
+namespace fretlore {
+
+namespace {
+constexpr Rgb kDotGrey{200, 200, 200};
+
+constexpr int kNutY = 200;
+constexpr int kLastFretY = 5000;
+constexpr int kFirstStringX = 300; // string 6
+constexpr int kLastStringX = 1550; // string 1
+
+struct Label {
+    const char* text;
+    int x;
+    int y;
+};
+constexpr std::array<Label, 11> kFretLabels = {{{"1", 60, 300},
+                                                {"3", 60, 700},
+                                                {"5", 60, 1100},
+                                                {"7", 60, 1500},
+                                                {"9", 60, 1900},
+                                                {"12", 20, 2500},
+                                                {"15", 20, 3100},
+                                                {"17", 20, 3500},
+                                                {"19", 20, 3900},
+                                                {"21", 20, 4300},
+                                                {"23", 20, 4700}}};
+constexpr std::array<Label, 6> kStringLabels = {{{"6", 270, 5170},
+                                                 {"5", 520, 5170},
+                                                 {"4", 760, 5170},
+                                                 {"3", 1010, 5170},
+                                                 {"2", 1260, 5170},
+                                                 {"1", 1500, 5170}}};
+
+constexpr std::array<int, 10> kDotYs = {330, 700, 1100, 1500, 1900, 3120, 3500, 3900, 4300, 4700};
+constexpr int kDotX = 930;
+constexpr int kOctaveDotY = 2500;
+constexpr std::array<int, 2> kOctaveDotXs = {680, 1180};
+
+// Note-name row under the neck, string 6 first.
+constexpr int kNameRowY = 5010;
+constexpr std::array<int, 6> kSingleNameX = {270, 510, 750, 990, 1260, 1500};
+constexpr std::array<int, 6> kPairNameX = {200, 450, 690, 940, 1200, 1420};
+
+// Where a barre starts when it begins on a string, and ends when it stops on one (strings 1..6).
+constexpr std::array<int, 6> kBarreStartX = {0, 1390, 1140, 870, 630, 390};
+constexpr std::array<int, 6> kBarreEndX = {1460, 1230, 990, 730, 460, 0};
+
+int BarreX(const std::array<int, 6>& table, int stringNumber) {
+    if (stringNumber < 1 || stringNumber > 6) {
+        return 0;
+    }
+    return table[static_cast<std::size_t>(stringNumber - 1)];
+}
+
+const std::string kNoteMapCaption = "Note Map";
+const std::string kOctaveMessage = "You can not use the 2nd ocatve.";
+
+bool NameMatches(const std::string& noteNames, const std::string& root) {
+    if (noteNames.empty()) {
+        return false;
+    }
+    for (const std::string& name : SplitText(noteNames, ",")) {
+        if (name == root) {
+            return true;
+        }
+    }
+    return false;
+}
+} // namespace
+
+Fretboard::Fretboard(Surface& surface) : surface_(surface) {
+    fretNumbers_ = ActiveSettings().GetBool("FretNumbers", true);
+    stringNumbers_ = ActiveSettings().GetBool("StringNumbers", true);
+    clickedFrets_.fill(kNoClickedFret);
+}
+
+void Fretboard::SetFretNumbers(bool shown) {
+    fretNumbers_ = shown;
+    if (shown) {
+        PrintFretNumbers();
+    } else {
+        HideFretNumbers();
+    }
+    ActiveSettings().SetBool("FretNumbers", shown);
+}
+
+void Fretboard::SetStringNumbers(bool shown) {
+    stringNumbers_ = shown;
+    if (shown) {
+        PrintStringNumbers();
+    } else {
+        HideStringNumbers();
+    }
+    ActiveSettings().SetBool("StringNumbers", shown);
+}
+
+std::string Fretboard::ScaleTab() const {
+    return fretlore::ScaleTab(scaleCode_);
+}
+
+std::string Fretboard::ChordTab() const {
+    return fretlore::ChordTab(chordCode_);
+}
+
+int Fretboard::ClickedFret(int stringNumber) const {
+    if (stringNumber < 1 || stringNumber > 6) {
+        return kNoClickedFret;
+    }
+    return clickedFrets_[static_cast<std::size_t>(stringNumber - 1)];
+}
+
+void Fretboard::Print(int left, int top, const std::string& text) {
+    surface_.Text(left, top, text, font_, colour_);
+}
+
+std::string Fretboard::KeyText() const {
+    return keySource_ != nullptr ? keySource_->sCurrentKey() : std::string();
+}
+
+void Fretboard::DrawGrid() {
+    surface_.Erase(colours_.window);
+    colour_ = kBlack;
+    for (int string = 1; string <= 6; ++string) {
+        surface_.Line(StringX(string), kNutY, StringX(string), kLastFretY, colour_);
+    }
+    surface_.Line(kFirstStringX, 180, kLastStringX, 180, colour_);
+    surface_.Line(kFirstStringX + 20, 190, kLastStringX, 190, colour_);
+    surface_.Line(kFirstStringX + 20, 200, kLastStringX, 200, colour_);
+    for (int y = 400; y <= kLastFretY; y += 200) {
+        surface_.Line(kFirstStringX, y, kLastStringX, y, colour_);
+    }
+    for (const int radius : {32, 16}) {
+        for (const int y : kDotYs) {
+            surface_.Circle(kDotX, y, radius, kDotGrey);
+        }
+        for (const int x : kOctaveDotXs) {
+            surface_.Circle(x, kOctaveDotY, radius, kDotGrey);
+        }
+    }
+    if (fretNumbers_) {
+        PrintFretNumbers();
+    }
+    if (stringNumbers_) {
+        PrintStringNumbers();
+    }
+}
+
+void Fretboard::PrintFretNumbers() {
+    font_.bold = false;
+    colour_ = kBlack;
+    for (const Label& label : kFretLabels) {
+        Print(label.x, label.y, label.text);
+    }
+}
+
+void Fretboard::PrintStringNumbers() {
+    // Leaves the pen bold and blue; every later step sets the pen it needs.
+    font_.bold = true;
+    colour_ = kBlue;
+    for (const Label& label : kStringLabels) {
+        Print(label.x, label.y, label.text);
+    }
+}
+
+void Fretboard::HideFretNumbers() {
+    for (int x = 0; x <= 160; x += 10) {
+        surface_.Line(x, kNutY, x, kLastFretY, colours_.window);
+    }
+}
+
+void Fretboard::HideStringNumbers() {
+    for (int y = 5200; y <= 5340; y += 10) {
+        surface_.Line(260, y, 1580, y, colours_.window);
+    }
+}
+
+void Fretboard::Clear() {
+    midiCode_.clear();
+    chordCode_.clear();
+    scaleCode_.clear();
+    DrawGrid();
+    if (listener_ != nullptr) {
+        listener_->Cleared();
+    }
+}
+
+void Fretboard::InitDraw() {
+    clickedFrets_.fill(kNoClickedFret);
+    WriteChord("0,6,0,6,0,6,0,6,0,6,0,6", false);
+}
+
+std::string Fretboard::WriteNote(int iString, int iFret, int iFinger, const std::string& strRoot) {
+    const int x = StringX(iString);
+    const int top = CellTop(iFret).value_or(0);
+    const std::optional<int> openNote = OpenStringNote(iString);
+    const bool onNeck = openNote.has_value() && CellTop(iFret).has_value();
+    const int midi = openNote.value_or(0) + iFret;
+    const std::string names = onNeck ? NoteNamesOf(midi) : std::string();
+    // A place off the neck is still marked where the tables put it, but it is no note to play.
+    std::string result = onNeck ? std::to_string(midi) : std::string();
+
+    // Cut the string inside the fret so the mark stands in a gap.
+    colour_ = kWhite;
+    surface_.Line(x, top + 20, x, top + 190, colour_);
+
+    if (iFinger != 10) {
+        font_.bold = true;
+        currentRoot_ = strRoot.empty() ? KeyText() : strRoot;
+        colour_ = NameMatches(names, currentRoot_) ? kRed : kBlack;
+        if (iFinger == kFingerMuted) {
+            result = "-1";
+            colour_ = kBlack;
+            Print(x - 80, top, " x");
+        } else if (iFinger != kFingerBarre) {
+            Print(x - 80, top, " " + std::to_string(iFinger));
+        }
+        colour_ = kBlack;
+        return result;
+    }
+
+    font_.bold = starMarks_;
+    const std::string& root = currentRoot_.empty() ? KeyText() : currentRoot_;
+    colour_ = root == strRoot ? kRed : kBlack;
+    if (starMarks_) {
+        font_.points = 12;
+        Print(x - 60, top, "*");
+    } else {
+        Print(x - 40, top + 10, strRoot);
+    }
+    font_.points = 8;
+    return result;
+}
+
+void Fretboard::WriteChord(const std::string& strChordCode, bool bGenerateChord) {
+    const FingeringCode code = ReadFingeringCode(strChordCode);
+    chordCode_ = std::string(SplitRootSuffix(strChordCode).first);
+    const std::string rootText = code.hasRoot ? code.rootName : KeyText();
+    const std::string strRoot = code.hasRoot ? code.rootName : std::string();
+
+    DrawGrid();
+    midiCode_.clear();
+    mapCode_.clear();
+    isMap_ = false;
+
+    std::vector<std::string> sounding;
+    std::vector<std::string> names(6);
+    for (int string = 6; string >= 1; --string) {
+        const StringFingering& pair = code.String(string);
+        if (!pair.read) {
+            continue; // a pair that cannot be read draws nothing and does not sound
+        }
+        const std::string result = WriteNote(string, pair.fret, pair.finger, strRoot);
+        if (result != "-1" && !result.empty()) {
+            names[static_cast<std::size_t>(6 - string)] = NoteNamesOf(ValOf(result));
+            sounding.push_back(result);
+        }
+    }
+    midiCode_ = JoinText(sounding, "~");
+
+    for (const Barre& barre : code.barres) {
+        DrawBarre(barre.fret, barre.fromString, barre.toString);
+    }
+
+    PrintNotes(JoinText(names, "|") + (rootText.find('b') != std::string::npos ? "|1" : "|0"));
+
+    if (listener_ != nullptr) {
+        listener_->OnChord();
+        if (bGenerateChord) {
+            listener_->GenerateChord(midiCode_);
+        }
+    }
+}
+
+void Fretboard::DrawBarre(int fret, int firstString, int lastString) {
+    const int y = fret * 200 + 80;
+    const int from = BarreX(kBarreStartX, firstString);
+    const int to = BarreX(kBarreEndX, lastString);
+    // Barres in the frets whose cells sit tighter (3, 6, 9, 12, 15) are a line thinner.
+    const bool thin = y == 680 || y == 1280 || y == 1880 || y == 2480 || y == 3080;
+    if (!thin) {
+        surface_.Line(from, y, to, y, colour_);
+    }
+    surface_.Line(from, y + 10, to, y + 10, colour_);
+    surface_.Line(from, y + 20, to, y + 20, colour_);
+}
+
+void Fretboard::PrintNotes(const std::string& strNotes) {
+    font_.bold = false;
+    colour_ = kBlack;
+    const std::vector<std::string> fields = SplitText(strNotes, "|");
+    const std::size_t pick = fields.size() > 6 && ValOf(fields[6]) == 1 ? 1 : 0;
+    for (std::size_t k = 0; k < 6 && k < fields.size(); ++k) {
+        const std::string& field = fields[k];
+        if (field.empty()) {
+            continue;
+        }
+        std::string name = field;
+        int x = kSingleNameX[k];
+        if (field.find(',') != std::string::npos) {
+            const std::vector<std::string> pair = SplitText(field, ",");
+            name = pair[std::min(pick, pair.size() - 1)];
+            x = kPairNameX[k];
+        }
+        colour_ = name == currentRoot_ ? kRed : kBlack;
+        Print(x, kNameRowY, name);
+    }
+}
+
+void Fretboard::WriteScale(const std::string& strScaleCode) {
+    DrawGrid();
+    midiCode_.clear();
+    mapCode_.clear();
+    isMap_ = false;
+
+    const auto [body, root] = SplitRootSuffix(strScaleCode);
+    scaleCode_ = std::string(body);
+    const std::string strRoot = Trimmed(root);
+
+    std::vector<std::string> sounding;
+    for (const std::string& entry : SplitText(scaleCode_, "|")) {
+        const std::vector<std::string> fields = SplitText(entry, ",");
+        int string = 0;
+        int fret = 0;
+        int finger = 0;
+        if (fields.size() != 3 || !ParseInt(TrimmedView(fields[0]), string) ||
+            !ParseInt(TrimmedView(fields[1]), fret) || !ParseInt(TrimmedView(fields[2]), finger)) {
+            // The notes before an unreadable entry stay drawn and playable; the scale is not
+            // announced, as it is incomplete.
+            midiCode_ = JoinText(sounding, "~");
+            return;
+        }
+        const std::string result = WriteNote(string, fret, finger, strRoot);
+        if (!result.empty()) {
+            sounding.push_back(result);
+        }
+    }
+    midiCode_ = JoinText(sounding, "~");
+    if (listener_ != nullptr) {
+        listener_->OnScale();
+    }
+}
+
+void Fretboard::PrintNoChord(const std::string& msg1, const std::string& msg2) {
+    DrawGrid();
+    midiCode_.clear();
+    currentRoot_.clear();
+
+    // Clear a band of the grid in the middle of the neck for the two lines of text.
+    font_.bold = true;
+    colour_ = kWhite;
+    for (const int y : {2000, 2200, 2400}) {
+        surface_.Line(kFirstStringX, y, kLastStringX, y, colour_);
+    }
+    for (int string = 1; string <= 6; ++string) {
+        surface_.Line(StringX(string), 2000, StringX(string), 2400, colour_);
+    }
+
+    colour_ = kRed;
+    Print(400, 2000, msg1);
+    // The second line is placed by its length so the known texts stand centred.
+    switch (msg2.size()) {
+    case 11:
+        Print(430, 2200, msg2);
+        break;
+    case 20:
+        Print(40, 2200, msg2);
+        break;
+    case 22:
+        Print(270, 2200, msg2.substr(0, msg2.size() - 7));
+        break;
+    case 15:
+        Print(250, 2200, msg2);
+        break;
+    default:
+        Print(300, 2200, msg2);
+        break;
+    }
+
+    colour_ = kBlack;
+    midiCode_.clear();
+    isMap_ = false;
+    chordCode_ = std::string(kNotAvailable);
+    if (listener_ != nullptr) {
+        listener_->NoChord();
+        listener_->Cleared();
+    }
+}
+
+void Fretboard::MapNotes(const std::string& mapNotes, bool bClicked, bool bViewing) {
+    if (mapNotes.empty()) {
+        return;
+    }
+    const bool savedStars = starMarks_;
+    mapCode_ = mapNotes + (bClicked ? "~True" : "~False");
+    isMap_ = true;
+
+    DrawGrid();
+    const std::vector<std::string> notes = SplitText(mapNotes, "-");
+
+    std::string savedRoot;
+    if (bViewing) {
+        savedRoot = currentRoot_;
+        currentRoot_ = notes.front();
+        starMarks_ = !bClicked;
+    } else if (!bClicked) {
+        starMarks_ = !starMarks_;
+    }
+
+    for (const std::string& note : notes) {
+        if (!IsKeyName(note)) {
+            continue;
+        }
+        const int pitchClass = KeyCodeOf(note);
+        for (int string = 1; string <= 6; ++string) {
+            const int open = OpenStringNote(string).value_or(0);
+            for (int fret = 0; fret <= kHighestFret; ++fret) {
+                if ((open + fret) % 12 == pitchClass) {
+                    WriteNote(string, fret, 10, note);
+                }
+            }
+        }
+    }
+
+    currentRoot_ = bViewing ? savedRoot : std::string();
+    starMarks_ = savedStars;
+
+    const bool wasBold = font_.bold;
+    font_.bold = true;
+    colour_ = colours_.workspace;
+    Print(520, 5000, kNoteMapCaption);
+    font_.bold = wasBold;
+
+    if (listener_ != nullptr) {
+        listener_->OnMap();
+    }
+}
+
+void Fretboard::DrawChord(int iString, int iFret) {
+    if (iString < 1 || iString > 6) {
+        return;
+    }
+    int& clicked = clickedFrets_[static_cast<std::size_t>(iString - 1)];
+    clicked = clicked == 0 ? kNoClickedFret : iFret;
+
+    std::vector<std::string> fields;
+    for (int string = 6; string >= 1; --string) {
+        const int fret = ClickedFret(string);
+        fields.push_back(std::to_string(fret));
+        fields.push_back(fret == kNoClickedFret ? "6" : "0");
+    }
+    WriteChord(JoinText(fields, ","), false);
+    if (listener_ != nullptr) {
+        listener_->GenerateChord(midiCode_);
+    }
+}
+
+void Fretboard::ReleaseOver(float x, float y) {
+    const ReleasePlace place = PlaceOfRelease(x, y);
+    if (place.kind == ReleasePlace::Kind::SecondOctave) {
+        ActivePrompter().Message(kOctaveMessage, kMessageTitle, MessageIcon::Warning,
+                                 MessageButtons::Ok);
+        return;
+    }
+    if (place.kind == ReleasePlace::Kind::Fret) {
+        DrawChord(place.string, place.fret);
+    }
+}
+
+} // namespace fretlore

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+
+// Where things are on the upright neck: string 6 (low E) on the left, the nut at the top and
+// frets 1 to 24 running down, all in twips of the fretboard's drawing surface.
+namespace fretlore {
+
+inline constexpr int kNeckWidth = 1840;
+inline constexpr int kNeckHeight = 5460;
+inline constexpr int kHighestFret = 24;
+// Frets the player can click; the second octave is out of reach of the chord generator.
+inline constexpr int kHighestClickableFret = 11;
+
+// The x of a string's line, 1 to 6; 0 for any other number.
+int StringX(int stringNumber);
+
+// The y from which a mark in fret 0 to 24 is placed: fret 0 stands above the nut, and fret 3's
+// cell starts ten twips higher than the others. Nothing for frets off the neck.
+std::optional<int> CellTop(int fret);
+
+// The open-string note of a string 1 to 6 in standard tuning; nothing for any other number.
+std::optional<int> OpenStringNote(int stringNumber);
+
+// What a mouse release at (x, y) means to the chord generator.
+struct ReleasePlace {
+    enum class Kind {
+        Nothing,      // between or beside the strings
+        SecondOctave, // below fret 11: refused with a message
+        Fret,         // `string` and `fret` say where
+    };
+    Kind kind = Kind::Nothing;
+    int string = 0;
+    int fret = 0;
+
+    friend bool operator==(const ReleasePlace&, const ReleasePlace&) = default;
+};
+
+ReleasePlace PlaceOfRelease(float x, float y);
+
+} // namespace fretlore

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "common/SettingsStore.h"
+#include "neck/Fretboard.h"
+#include "neck/RecordingSurface.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace fretlore::test {
+
+// Keeps the events of a board as short texts, in the order they were raised.
+class EventLog final : public FretboardListener {
+public:
+    void OnChord() override { events.push_back("OnChord"); }
+    void OnScale() override { events.push_back("OnScale"); }
+    void OnMap() override { events.push_back("OnMap"); }
+    void Cleared() override { events.push_back("Cleared"); }
+    void NoChord() override { events.push_back("NoChord"); }
+    void GenerateChord(const std::string& midiCode) override {
+        events.push_back("GenerateChord " + midiCode);
+    }
+
+    std::vector<std::string> events;
+};
+
+class FixedKey final : public CurrentKeySource {
+public:
+    std::string sCurrentKey() const override { return key; }
+    std::string key;
+};
+
+// A board on a recording surface, with its own settings, key and event log.
+class BoardTest : public ::testing::Test {
+protected:
+    BoardTest() { InstallSettings(&settings); }
+    ~BoardTest() override { InstallSettings(nullptr); }
+
+    Fretboard& Board() {
+        if (!board_) {
+            board_ = std::make_unique<Fretboard>(surface);
+            board_->SetListener(&log);
+            board_->SetKeySource(&key);
+        }
+        return *board_;
+    }
+
+    // The one mark now shown with its cell at (left, top); fails the test when there is none.
+    DrawOp MarkAt(int left, int top) const {
+        const DrawOp* mark = surface.TextAt(left, top);
+        EXPECT_NE(mark, nullptr) << "no text at " << left << "," << top;
+        return mark != nullptr ? *mark : DrawOp{};
+    }
+
+    std::vector<DrawOp> LinesFrom(int x1, int y1, int x2, int y2) const {
+        std::vector<DrawOp> found;
+        for (const DrawOp& op : surface.Shown(DrawOp::Kind::Line)) {
+            if (op.x1 == x1 && op.y1 == y1 && op.x2 == x2 && op.y2 == y2) {
+                found.push_back(op);
+            }
+        }
+        return found;
+    }
+
+    MemorySettingsStore settings;
+    RecordingSurface surface;
+    EventLog log;
+    FixedKey key;
+
+private:
+    std::unique_ptr<Fretboard> board_;
+};
+
+} // namespace fretlore::test
