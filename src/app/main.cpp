@@ -1,24 +1,65 @@
 #include "Version.h"
 #include "app/FrmMain.h"
+#include "app/Splash.h"
+#include "app/StartUp.h"
 #include "common/qt/QtPrompter.h"
 #include "common/qt/QtSettingsStore.h"
 
 #include <QApplication>
+#include <QStringList>
+
+namespace {
+
+// The command line matters only to a second start: "fromebook" makes it say why it ends.
+QString WholeCommandLine(const QStringList& arguments) {
+    return arguments.mid(1).join(QLatin1Char(' '));
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QString::fromUtf8(fretlore::kProductName));
-    QApplication::setApplicationVersion(QString::fromUtf8(fretlore::kVersion));
+    QApplication::setApplicationName(QString::fromLatin1(fretlore::kProductName));
+    QApplication::setApplicationVersion(QString::fromLatin1(fretlore::kVersion));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/fretlore/fretlore-pro.svg")));
+    QApplication::setDesktopFileName(QStringLiteral("fretlore-pro"));
 
-    fretlore::QtSettingsStore settings;
-    fretlore::InstallSettings(&settings);
     fretlore::QtPrompter prompter;
     fretlore::InstallPrompter(&prompter);
 
-    fretlore::FrmMain window;
-    prompter.SetParent(&window);
-    window.show();
-    const int status = QApplication::exec();
+    fretlore::SingleInstance instance;
+    if (!instance.Claim()) {
+        if (WholeCommandLine(QApplication::arguments()) == QStringLiteral("fromebook")) {
+            prompter.Message(fretlore::AlreadyRunningMessage().toStdString(),
+                             fretlore::kMessageTitle, fretlore::MessageIcon::Warning,
+                             fretlore::MessageButtons::Ok);
+        }
+        instance.WakeFirst();
+        fretlore::InstallPrompter(nullptr);
+        return 0;
+    }
+
+    fretlore::QtSettingsStore settings;
+    fretlore::InstallSettings(&settings);
+
+    int status = 0;
+    {
+        fretlore::frmSplash splash;
+        splash.show();
+        QApplication::processEvents();
+
+        fretlore::frmMain window(fretlore::FreshDictionaries());
+        prompter.SetParent(&window);
+        QObject::connect(&instance, &fretlore::SingleInstance::ComeForward, &window,
+                         &fretlore::frmMain::ComeForward);
+        QObject::connect(&window, &fretlore::frmMain::Unloaded, &app, &QApplication::quit,
+                         Qt::QueuedConnection);
+        window.Load();
+        window.show();
+        splash.close();
+        status = QApplication::exec();
+        prompter.SetParent(nullptr);
+    }
     fretlore::InstallPrompter(nullptr);
     fretlore::InstallSettings(nullptr);
     return status;
