@@ -1,0 +1,89 @@
+#include "cli/ChordSelection.h"
+
+#include "dictionary/ChordDictionary.h"
+#include "dictionary/FingeringCode.h"
+#include "engine/ChordTypes.h"
+#include "engine/Notes.h"
+
+#include <algorithm>
+
+namespace fretlore::cli {
+
+namespace {
+
+inline constexpr int kMostVariations = 7;
+
+std::vector<std::string> ChordTypeNames() {
+    std::vector<std::string> names;
+    for (const ChordType& type : ChordTypes()) {
+        names.emplace_back(type.name);
+    }
+    return names;
+}
+
+} // namespace
+
+const std::vector<std::string>& FamilyWords() {
+    static const std::vector<std::string> words = {"open", "moveable", "root6", "root5"};
+    return words;
+}
+
+std::optional<ChordSelection> ResolveChordSelection(const CommandLine& line, const Streams& io,
+                                                    std::size_t firstWord) {
+    if (line.words.size() != firstWord + 2) {
+        UsageError(io,
+                   std::string("a chord is a key and a chord type, for example: fretlore-cli ") +
+                       line.command + (firstWord > 0 ? " chord" : "") + " Eb m7");
+        return std::nullopt;
+    }
+    ChordSelection selection;
+    selection.keyName = line.words[firstWord];
+    const std::string& typeName = line.words[firstWord + 1];
+    if (!IsSelectableKeyName(selection.keyName)) {
+        UsageError(io, "unknown key '" + selection.keyName +
+                           "'; choose one of: C, C#, Db, D, D#, Eb, E, F, F#, Gb, G, G#, Ab, A, "
+                           "A#, Bb, B, b, #, Cb, Fb, B#, E#");
+        return std::nullopt;
+    }
+    selection.keyCode = KeyCodeOf(selection.keyName);
+    selection.typeCode = ChordTypeCodeByName(typeName);
+    if (selection.typeCode == kNoChordType) {
+        UsageError(io, "unknown chord type '" + typeName +
+                           "'; choose one of: " + ListChoices(ChordTypeNames()));
+        return std::nullopt;
+    }
+    if (const std::optional<std::string> family = line.Value("family")) {
+        const auto& words = FamilyWords();
+        const auto found = std::find(words.begin(), words.end(), *family);
+        if (found == words.end()) {
+            UsageError(io,
+                       "unknown family '" + *family + "'; choose one of: " + ListChoices(words));
+            return std::nullopt;
+        }
+        selection.family = static_cast<int>(found - words.begin());
+    }
+    if (!ReadNumberOption(line, io, "variation", 1, kMostVariations, selection.variation)) {
+        return std::nullopt;
+    }
+
+    selection.voicingList = clsChordDictionary().ChordCode(
+        static_cast<std::uint8_t>(selection.family), static_cast<std::uint8_t>(selection.keyCode),
+        static_cast<std::uint8_t>(selection.typeCode));
+    selection.codes = ReadVoicingList(selection.voicingList);
+    const int count = static_cast<int>(selection.codes.size());
+    // A chord with no voicing in the family is still a valid question (its answer is "not
+    // available"), so only a variation beyond an existing list is refused.
+    if (count > 0 && selection.variation > count) {
+        UsageError(io, "--variation " + std::to_string(selection.variation) +
+                           " is out of range: " + selection.keyName + " " + typeName + " has " +
+                           std::to_string(count) + (count == 1 ? " variation" : " variations") +
+                           " in " + std::string(PositionFamilyName(selection.family)));
+        return std::nullopt;
+    }
+    if (count > 0) {
+        selection.code = selection.codes[static_cast<std::size_t>(selection.variation - 1)];
+    }
+    return selection;
+}
+
+} // namespace fretlore::cli

@@ -1,0 +1,107 @@
+#include "cli/ChordSelection.h"
+#include "cli/Commands.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace fretlore::cli {
+namespace {
+
+struct CliRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+CliRun RunCli(const std::vector<std::string>& args) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = Run(args, {out, err});
+    return {status, out.str(), err.str()};
+}
+
+TEST(CliChord, ListPrintsExactlyTheDictionaryAnswer) {
+    const CliRun moveableF = RunCli({"chord", "F", "Major", "--family", "moveable", "--list"});
+    EXPECT_EQ(moveableF.status, 0);
+    EXPECT_EQ(moveableF.out,
+              "7|1,1,0,6,3,4,2,3,1,2,0,6|0,6,3,3,3,4,2,2,1,1,0,6|5,3,3,1,3,1,5,4,0,6,0,6;3,5,4|"
+              "5,2,0,6,3,1,5,3,6,4,0,6|0,6,8,4,7,3,5,1,6,2,0,6|0,6,0,6,7,4,5,1,6,3,5,2|"
+              "0,6,12,3,10,1,10,7,10,1,0,6;10,4,2\n");
+    EXPECT_EQ(moveableF.err, "");
+
+    const CliRun none = RunCli({"chord", "C", "Minor", "--list"});
+    EXPECT_EQ(none.status, 0);
+    EXPECT_EQ(none.out, "\n");
+
+    // Options may stand anywhere; a lone "b" on the keypad is the key of C, named with flats.
+    const CliRun root5 = RunCli({"chord", "--family", "root5", "b", "Major", "--list"});
+    EXPECT_EQ(root5.out, "1|0,6,3,1,5,3,5,7,5,3,3,1;3,5,1;5,4,2;\n");
+}
+
+TEST(CliChord, WithoutListPrintsTheChosenVariationsCode) {
+    EXPECT_EQ(RunCli({"chord", "C", "Major", "--variation", "2"}).out, "3,3,3,4,2,2,0,0,1,1,0,0\n");
+    EXPECT_EQ(RunCli({"chord", "Gb", "Major", "--family", "root6"}).out,
+              "2,1,4,3,4,4,3,2,2,7,2,1;2,6,1\n");
+    const CliRun none = RunCli({"chord", "C", "b5", "--family", "root6"});
+    EXPECT_EQ(none.status, 0);
+    EXPECT_EQ(none.out, "Not Available\n");
+}
+
+TEST(CliChord, BadWordsAreOneLineErrorsNamingTheChoices) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* mentions;
+    };
+    const Case cases[] = {
+        {{"chord", "H", "Major"}, "C, C#, Db"},
+        {{"chord", "c", "Major"}, "C, C#, Db"},
+        {{"chord", "C", "major"}, "Major, Minor, 7, sus4"},
+        {{"chord", "C", "Maj"}, "13b5b9, +"},
+        {{"chord", "C", "Major", "--family", "barre"}, "open, moveable, root6, root5"},
+        {{"chord", "C", "Major", "--variation", "0"}, "from 1 to 7"},
+        {{"chord", "C", "Major", "--variation", "two"}, "from 1 to 7"},
+        {{"chord", "C", "Major", "--variation", "4"}, "has 3 variations in Open Chords"},
+        {{"chord", "C", "Major", "--variation", "2", "--list"}, ""},
+        {{"chord", "C"}, "Eb m7"},
+        {{"chord", "C", "Major", "extra"}, "Eb m7"},
+    };
+    for (const Case& c : cases) {
+        const CliRun run = RunCli(c.args);
+        const std::string shown = c.args[1] + " " + (c.args.size() > 2 ? c.args[2] : "");
+        if (std::string(c.mentions).empty()) {
+            EXPECT_EQ(run.status, 0) << shown;
+            continue;
+        }
+        EXPECT_EQ(run.status, kExitUsage) << shown;
+        EXPECT_EQ(run.out, "") << shown;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_NE(run.err.find(c.mentions), std::string::npos) << run.err;
+    }
+}
+
+TEST(ChordSelection, ReadsTheChordAfterASubcommandWord) {
+    CommandLine line;
+    ASSERT_FALSE(ParseCommandLine({"render", "chord", "Gb", "Major", "--family", "root6"}, line));
+    std::ostringstream out;
+    std::ostringstream err;
+    const std::optional<ChordSelection> chord = ResolveChordSelection(line, {out, err}, 1);
+    ASSERT_TRUE(chord);
+    EXPECT_EQ(chord->keyName, "Gb");
+    EXPECT_EQ(chord->keyCode, 6);
+    EXPECT_EQ(chord->typeCode, 0);
+    EXPECT_EQ(chord->family, 2);
+    EXPECT_EQ(chord->variation, 1);
+    EXPECT_EQ(chord->codes.size(), 1u);
+    EXPECT_EQ(chord->code, "2,1,4,3,4,4,3,2,2,7,2,1;2,6,1");
+    EXPECT_EQ(err.str(), "");
+
+    std::ostringstream err2;
+    CommandLine shortLine;
+    ASSERT_FALSE(ParseCommandLine({"render", "chord", "Gb"}, shortLine));
+    EXPECT_FALSE(ResolveChordSelection(shortLine, {out, err2}, 1));
+    EXPECT_NE(err2.str().find("fretlore-cli render chord Eb m7"), std::string::npos) << err2.str();
+}
+
+} // namespace
+} // namespace fretlore::cli
