@@ -34,6 +34,12 @@
 #include <QScrollBar>
 #include <QSystemTrayIcon>
 
+// The icon is compiled into the app library; a static library's resources are registered by
+// hand, outside any namespace.
+static void RegisterAppResources() {
+    Q_INIT_RESOURCE(resources);
+}
+
 namespace fretlore {
 
 namespace {
@@ -58,6 +64,7 @@ void frmMain::BuildFrame() {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QString::fromLatin1(kProductName));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    RegisterAppResources();
     setWindowIcon(QIcon(QStringLiteral(":/fretlore/fretlore-pro.svg")));
     setFixedSize(TwipsToPixelsRounded(kWidthTwips), TwipsToPixelsRounded(kHeightTwips));
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -281,9 +288,12 @@ void frmMain::Load() {
     checkedModeItem_ = modeItems_[kChordMode];
 }
 
+// A desktop without a window manager never activates the window, so the first showing counts
+// as its first activation too; whichever comes first runs it, once the event is over, so the
+// tip of the day opens over a painted window.
 bool frmMain::event(QEvent* event) {
-    if (event->type() == QEvent::WindowActivate && !activated_) {
-        // Runs once the activation is over, so the tip of the day opens over a painted window.
+    const auto type = event->type();
+    if ((type == QEvent::WindowActivate || type == QEvent::Show) && !activated_) {
         QMetaObject::invokeMethod(this, &frmMain::FirstActivation, Qt::QueuedConnection);
     }
     return QWidget::event(event);
