@@ -110,6 +110,7 @@ private:
 
     // docking
     void OnDockItem(int dock);
+    void CheckDockItem(int dock);
     void OnWindowButton();
     void FollowWithTabWindow();
     bool StartDrag(const QPoint& globalPos);
@@ -154,6 +155,7 @@ private:
     bool tipShown_ = false;
     bool mapWithNames_ = false;
     bool tabWasVisible_ = false;
+    bool minimised_ = false;
     bool activated_ = false;
     bool unloaded_ = false;
     bool dragging_ = false;

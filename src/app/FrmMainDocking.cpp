@@ -40,12 +40,16 @@ void frmMain::PlaceTabWindow() {
     }
 }
 
-void frmMain::OnDockItem(int dock) {
-    settings::WriteInt(settings::kTabWinDock, dock);
-    // A hidden tablature window is not placed, so the check mark follows the choice here.
+// A hidden tablature window is not placed, but the menu still shows where it will dock.
+void frmMain::CheckDockItem(int dock) {
     for (std::size_t i = 0; i < dockItems_.size(); ++i) {
         dockItems_[i]->setChecked(static_cast<int>(i) == dock);
     }
+}
+
+void frmMain::OnDockItem(int dock) {
+    settings::WriteInt(settings::kTabWinDock, dock);
+    CheckDockItem(dock);
     PlaceTabWindow();
 }
 

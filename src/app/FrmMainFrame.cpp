@@ -65,7 +65,7 @@ void frmMain::BuildFrame() {
     setWindowTitle(QString::fromLatin1(kProductName));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     RegisterAppResources();
-    setWindowIcon(QIcon(QStringLiteral(":/fretlore/fretlore-pro.svg")));
+    setWindowIcon(QIcon(QStringLiteral(":/fretlore/fretlore-pro.png")));
     setFixedSize(TwipsToPixelsRounded(kWidthTwips), TwipsToPixelsRounded(kHeightTwips));
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->availableGeometry().center() - rect().center());
@@ -307,6 +307,7 @@ void frmMain::FirstActivation() {
     if (tabWindow_) {
         tabWindow_->setVisible(settings::Bool(settings::kTabWindow));
         tabWindow_->lower();
+        CheckDockItem(settings::Int(settings::kTabWinDock));
         PlaceTabWindow();
     }
     if (settings::Int(settings::kTOD) == 1) {
@@ -354,7 +355,6 @@ void frmMain::FocusNeck() {
 void frmMain::Minimise() {
     FocusNeck();
     setWindowState(windowState() | Qt::WindowMinimized);
-    ApplyWindowState();
     if (tabWindow_ && tabWindow_->isVisible()) {
         tabWindow_->hide();
     }
@@ -380,8 +380,11 @@ void frmMain::changeEvent(QEvent* event) {
 // stays minimised); restored, the tablature window comes back if it was shown.
 void frmMain::ApplyWindowState() {
     const bool minimised = (windowState() & Qt::WindowMinimized) != 0;
+    const bool wasMinimised = minimised_;
+    minimised_ = minimised;
     if (minimised) {
-        if (tray_ == nullptr || !tray_->isVisible()) {
+        // The desktop may report the same state again; only going down counts.
+        if (!wasMinimised) {
             tabWasVisible_ = tabWindow_ && tabWindow_->isVisible();
         }
         if (QSystemTrayIcon::isSystemTrayAvailable()) {
@@ -398,7 +401,7 @@ void frmMain::ApplyWindowState() {
     if (tray_ != nullptr) {
         tray_->hide();
     }
-    if (tabWasVisible_ && tabWindow_) {
+    if (wasMinimised && tabWasVisible_ && tabWindow_) {
         tabWasVisible_ = false;
         tabWindow_->show();
         PlaceTabWindow();

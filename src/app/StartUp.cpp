@@ -2,6 +2,7 @@
 
 #include "Version.h"
 #include "app/Settings.h"
+#include "common/Prompter.h"
 
 #include <QDir>
 #include <QLocalServer>
@@ -42,6 +43,14 @@ void StartSystemDrag(QWidget* window) {
 QString AlreadyRunningMessage() {
     return QStringLiteral("Fretlore Pro is already running!\r\n\r\n(Check behind the ebook or in "
                           "your tray...)");
+}
+
+void HandOverToRunningCopy(const SingleInstance& instance, const QStringList& arguments) {
+    if (arguments.mid(1).join(QLatin1Char(' ')) == QStringLiteral("fromebook")) {
+        ActivePrompter().Message(AlreadyRunningMessage().toStdString(), kMessageTitle,
+                                 MessageIcon::Warning, MessageButtons::Ok);
+    }
+    instance.WakeFirst();
 }
 
 QString SingleInstance::DefaultFolder() {

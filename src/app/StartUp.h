@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class QLocalServer;
@@ -48,5 +49,10 @@ private:
 
 // The message a start with the word "fromebook" shows when another copy is running.
 QString AlreadyRunningMessage();
+
+// A later start with another copy running: the word "fromebook" (the whole command line after
+// the program) first shows the already-running message; then the running copy is asked to come
+// to the front.
+void HandOverToRunningCopy(const SingleInstance& instance, const QStringList& arguments);
 
 } // namespace fretlore

@@ -6,22 +6,13 @@
 #include "common/qt/QtSettingsStore.h"
 
 #include <QApplication>
-#include <QStringList>
-
-namespace {
-
-// The command line matters only to a second start: "fromebook" makes it say why it ends.
-QString WholeCommandLine(const QStringList& arguments) {
-    return arguments.mid(1).join(QLatin1Char(' '));
-}
-
-} // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    Q_INIT_RESOURCE(resources);
     QApplication::setApplicationName(QString::fromLatin1(fretlore::kProductName));
     QApplication::setApplicationVersion(QString::fromLatin1(fretlore::kVersion));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/fretlore/fretlore-pro.svg")));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/fretlore/fretlore-pro.png")));
     QApplication::setDesktopFileName(QStringLiteral("fretlore-pro"));
 
     fretlore::QtPrompter prompter;
@@ -29,12 +20,7 @@ int main(int argc, char* argv[]) {
 
     fretlore::SingleInstance instance;
     if (!instance.Claim()) {
-        if (WholeCommandLine(QApplication::arguments()) == QStringLiteral("fromebook")) {
-            prompter.Message(fretlore::AlreadyRunningMessage().toStdString(),
-                             fretlore::kMessageTitle, fretlore::MessageIcon::Warning,
-                             fretlore::MessageButtons::Ok);
-        }
-        instance.WakeFirst();
+        fretlore::HandOverToRunningCopy(instance, QApplication::arguments());
         fretlore::InstallPrompter(nullptr);
         return 0;
     }
