@@ -27,6 +27,7 @@ frmTips::frmTips(QWidget* parent)
     white.setColor(QPalette::Window, Qt::white);
     white.setColor(QPalette::WindowText, Qt::black);
     panel->setPalette(white);
+    panel->setStyleSheet(QStringLiteral("#picPanel { background: white; }"));
     PlaceTwips(panel, 240, 240, 4815, 2415);
 
     auto* picture = new QLabel(panel);

@@ -1,4 +1,5 @@
 #include "Version.h"
+#include "app/FirstPaintProbe.h"
 #include "app/FrmMain.h"
 #include "app/Splash.h"
 #include "app/StartUp.h"
@@ -6,6 +7,8 @@
 #include "common/qt/QtSettingsStore.h"
 
 #include <QApplication>
+#include <exception>
+#include <string>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -29,7 +32,7 @@ int main(int argc, char* argv[]) {
     fretlore::InstallSettings(&settings);
 
     int status = 0;
-    {
+    try {
         fretlore::frmSplash splash;
         splash.show();
         QApplication::processEvents();
@@ -40,11 +43,18 @@ int main(int argc, char* argv[]) {
                          &fretlore::frmMain::ComeForward);
         QObject::connect(&window, &fretlore::frmMain::Unloaded, &app, &QApplication::quit,
                          Qt::QueuedConnection);
+        fretlore::InstallFirstPaintProbe(&window);
         window.Load();
         window.show();
         splash.close();
         status = QApplication::exec();
         prompter.SetParent(nullptr);
+    } catch (const std::exception& error) {
+        // A start that cannot go on says why instead of vanishing.
+        prompter.SetParent(nullptr);
+        prompter.Message(std::string("Error: ") + error.what(), fretlore::kMessageTitle,
+                         fretlore::MessageIcon::Warning, fretlore::MessageButtons::Ok);
+        status = 1;
     }
     fretlore::InstallPrompter(nullptr);
     fretlore::InstallSettings(nullptr);

@@ -1,0 +1,12 @@
+#pragma once
+
+class QWidget;
+
+namespace fretlore {
+
+// For measuring start-up: when FRETLORE_FIRST_PAINT_PROBE is set, the first time `window` has
+// been painted the program writes "first-paint <wall clock ns> <resident KiB>" to standard error
+// and ends. Without the variable it does nothing.
+void InstallFirstPaintProbe(QWidget* window);
+
+} // namespace fretlore
