@@ -1,5 +1,6 @@
 #include "app/FrmMain.h"
 #include "app/FrmTabWindow.h"
+#include "app/HelpWindow.h"
 #include "app/NeckPanel.h"
 #include "app/controls/CtlButtons.h"
 #include "app/controls/CtlChordExt.h"
@@ -127,6 +128,7 @@ frmMain::~frmMain() {
     delete picBack_;
     picBack_ = nullptr;
     tabWindow_.reset();
+    delete help_.data();
 }
 
 void frmMain::ConnectControls() {
