@@ -1,9 +1,235 @@
+#include "cli/ChordSelection.h"
 #include "cli/Commands.h"
+#include "cli/ScaleSelection.h"
+#include "engine/ChordTypes.h"
+#include "engine/Notes.h"
+#include "engine/Text.h"
+#include "neck/Fretboard.h"
+#include "neck/NeckGeometry.h"
+#include "neck/qt/ImageSurface.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <cstdio>
+#include <memory>
+#include <optional>
 
 namespace fretlore::cli {
 
+namespace {
+
+class KeyOfRender final : public CurrentKeySource {
+public:
+    std::string sCurrentKey() const override { return key; }
+    std::string key;
+};
+
+std::vector<std::string> KeyNames() {
+    return SplitText("C,C#,Db,D,D#,Eb,E,F,F#,Gb,G,G#,Ab,A,A#,Bb,B", ",");
+}
+
+std::vector<std::string> ChordTypeNames() {
+    std::vector<std::string> names;
+    for (const ChordType& type : ChordTypes()) {
+        names.emplace_back(type.name);
+    }
+    return names;
+}
+
+// Qt's notes about the desktop session (no runtime folder, no screen) are no business of a
+// script reading the command's errors; real failures still come through.
+void KeepSessionNotesQuiet(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) {
+        std::fprintf(stderr, "fretlore-cli: %s\n", message.toLocal8Bit().constData());
+    }
+}
+
+// Drawing text needs a Gui application; the command line runs without a screen.
+std::unique_ptr<QGuiApplication> MakeOffscreenApplication() {
+    if (QCoreApplication::instance() != nullptr) {
+        return nullptr;
+    }
+    qInstallMessageHandler(KeepSessionNotesQuiet);
+    static int argc = 3;
+    static char name[] = "fretlore-cli";
+    static char platformOption[] = "-platform";
+    static char platform[] = "offscreen";
+    static char* argv[] = {name, platformOption, platform, nullptr};
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+struct Drawing {
+    std::string error;     // a usage error when not empty
+    bool reported = false; // the usage error was written already
+    std::function<void(Fretboard&, KeyOfRender&)> draw;
+};
+
+Drawing Problem(std::string message) {
+    return {std::move(message), false, {}};
+}
+
+Drawing Reported() {
+    return {{}, true, {}};
+}
+
+// A chord as the window shows it: the chosen voicing with its key's notes in red, or the board's
+// no-chord message when the family has no voicing for it.
+Drawing ChordOf(const CommandLine& line, const Streams& io) {
+    const std::optional<ChordSelection> selection = ResolveChordSelection(line, io, 1);
+    if (!selection) {
+        return Reported();
+    }
+    return {{}, false, [chord = *selection](Fretboard& board, KeyOfRender& current) {
+                current.key = chord.keyName;
+                if (chord.Available()) {
+                    board.WriteChord(chord.code);
+                } else {
+                    board.PrintNoChord("Not Available", "In Open Chords");
+                }
+            }};
+}
+
+// A scale as the window shows it: the chosen position, its key's notes in red.
+Drawing ScaleOf(const CommandLine& line, const Streams& io) {
+    const std::optional<ScaleSelection> selection = ResolveScaleSelection(line, io, 1);
+    if (!selection) {
+        return Reported();
+    }
+    return {{},
+            false,
+            [key = selection->key, code = selection->code](Fretboard& board, KeyOfRender& current) {
+                current.key = key;
+                board.WriteScale(code);
+            }};
+}
+
+Drawing MapOfScale(const CommandLine& line, const Streams& io, bool stars) {
+    const std::optional<ScaleSelection> selection = ResolveScaleSelection(line, io, 2);
+    if (!selection) {
+        return Reported();
+    }
+    return {{},
+            false,
+            [key = selection->key, notes = selection->notes, stars](Fretboard& board,
+                                                                    KeyOfRender& current) {
+                current.key = key;
+                board.MapNotes(notes, !stars);
+            }};
+}
+
+Drawing MapOfChord(const std::vector<std::string>& words, bool stars) {
+    if (words.size() != 4) {
+        return Problem("render map chord needs KEY TYPE");
+    }
+    if (!IsKeyName(words[2])) {
+        return Problem("unknown key '" + words[2] + "'; choose one of: " + ListChoices(KeyNames()));
+    }
+    const ChordType* type = ChordTypeByCode(ChordTypeCodeByName(words[3]));
+    if (type == nullptr) {
+        return Problem("unknown chord type '" + words[3] +
+                       "'; choose one of: " + ListChoices(ChordTypeNames()));
+    }
+    const std::string key = words[2];
+    const std::string notes =
+        NotesOfFormula(type->formula, ParseKeyNotes(key).chromaticScale, false);
+    return {{}, false, [=](Fretboard& board, KeyOfRender& current) {
+                current.key = key;
+                board.MapNotes(notes, !stars);
+            }};
+}
+
+// A map as a chart keeps it: "C-E-G~True" draws names, "~False" stars; the first note is red.
+Drawing MapOfCode(const std::string& code, bool stars) {
+    const std::vector<std::string> fields = SplitText(code, "~");
+    bool names = !stars;
+    if (fields.size() == 2 && (fields[1] == "True" || fields[1] == "False")) {
+        names = fields[1] == "True";
+    } else if (fields.size() != 1) {
+        return Problem("a map is notes joined by '-', optionally followed by ~True or ~False");
+    }
+    for (const std::string& note : SplitText(fields[0], "-")) {
+        if (!IsKeyName(note)) {
+            return Problem("unknown note '" + note +
+                           "' in the map; choose from: " + ListChoices(KeyNames()));
+        }
+    }
+    const std::string notes = fields[0];
+    return {{}, false, [=](Fretboard& board, KeyOfRender&) { board.MapNotes(notes, names, true); }};
+}
+
+Drawing ChooseDrawing(const CommandLine& line, const Streams& io) {
+    const std::vector<std::string>& words = line.words;
+    const std::vector<std::string> kinds = {"chord", "scale", "map", "fingering", "pattern"};
+    if (words.empty()) {
+        return Problem("render needs what to draw: " + ListChoices(kinds));
+    }
+    const std::string& kind = words[0];
+    const bool stars = line.Has("stars");
+    if (kind == "map") {
+        if (words.size() >= 2 && words[1] == "chord") {
+            return MapOfChord(words, stars);
+        }
+        if (words.size() >= 2 && words[1] == "scale") {
+            return MapOfScale(line, io, stars);
+        }
+        if (words.size() != 2) {
+            return Problem("render map needs NOTES (C-E-G~True), chord KEY TYPE or scale KEY NAME");
+        }
+        return MapOfCode(words[1], stars);
+    }
+    if (kind == "fingering" || kind == "pattern") {
+        if (words.size() != 2) {
+            return Problem("render " + kind + " needs one code");
+        }
+        const std::string code = words[1];
+        if (kind == "fingering") {
+            return {{}, false, [=](Fretboard& board, KeyOfRender&) { board.WriteChord(code); }};
+        }
+        return {{}, false, [=](Fretboard& board, KeyOfRender&) { board.WriteScale(code); }};
+    }
+    if (kind == "scale") {
+        return ScaleOf(line, io);
+    }
+    if (kind == "chord") {
+        return ChordOf(line, io);
+    }
+    return Problem("unknown drawing '" + kind + "'; choose one of: " + ListChoices(kinds));
+}
+
+} // namespace
+
 int RunRender(const CommandLine& line, const Streams& io) {
-    return NotAvailableYet(line, io);
+    const Drawing drawing = ChooseDrawing(line, io);
+    if (drawing.reported) {
+        return kExitUsage;
+    }
+    if (!drawing.error.empty()) {
+        return UsageError(io, drawing.error);
+    }
+    const std::optional<std::string> png = line.Value("png");
+    if (!png || png->empty()) {
+        return UsageError(io, "render needs --png FILE");
+    }
+    int zoom = 1;
+    if (!ReadNumberOption(line, io, "zoom", 1, 8, zoom)) {
+        return kExitUsage;
+    }
+
+    const std::unique_ptr<QGuiApplication> application = MakeOffscreenApplication();
+    ImageSurface surface(kNeckWidth, kNeckHeight, zoom);
+    Fretboard board(surface);
+    KeyOfRender key;
+    board.SetKeySource(&key);
+    drawing.draw(board, key);
+
+    QImage image = surface.Bitmap();
+    // The file holds plain pixels; a viewer shows them one to one.
+    image.setDevicePixelRatio(1.0);
+    if (!image.save(QString::fromStdString(*png), "PNG")) {
+        io.err << "fretlore-cli: could not write " << *png << '\n';
+        return kExitFailure;
+    }
+    return kExitOk;
 }
 
 } // namespace fretlore::cli

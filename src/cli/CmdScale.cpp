@@ -1,9 +1,19 @@
 #include "cli/Commands.h"
+#include "cli/ScaleSelection.h"
 
 namespace fretlore::cli {
 
 int RunScale(const CommandLine& line, const Streams& io) {
-    return NotAvailableYet(line, io);
+    const std::optional<ScaleSelection> selection = ResolveScaleSelection(line, io, 0);
+    if (!selection) {
+        return kExitUsage;
+    }
+    if (line.Has("list")) {
+        io.out << selection->patternList << '\n';
+        return kExitOk;
+    }
+    io.out << selection->code << '\n';
+    return kExitOk;
 }
 
 } // namespace fretlore::cli

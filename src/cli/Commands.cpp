@@ -17,9 +17,15 @@ const std::vector<Command>& AllCommands() {
          {"position", "list"}, RunScale},
         {"identify", "FRETS", "names the chords that six frets form (x32010, x,3,2,0,1,0 or 48~52~55)",
          {}, RunIdentify},
-        {"render", "chord ...|scale ...|map ... --png FILE [--zoom Z]",
-         "draws the fretboard as the window does and writes it as PNG",
-         {"png", "zoom", "family", "variation", "position"}, RunRender},
+        {"render",
+         "chord KEY TYPE [--family F] [--variation N]|scale KEY NAME [--position N]|"
+         "map chord KEY TYPE|map scale KEY NAME|map NOTES[~True|~False] [--stars]|"
+         "fingering CODE|pattern CODE "
+         "--png FILE [--zoom Z]",
+         "draws the fretboard as the window does and writes it as PNG (123 x 364 pixels at zoom "
+         "1, zoom 1 to 8); a map marks every place of its notes by name, or by stars with "
+         "--stars or ~False",
+         {"png", "zoom", "family", "variation", "position", "stars"}, RunRender},
         {"play",
          "chord ...|scale ...|notes MIDICODE [--strum N] [--tempo N] [--tune N] [--instrument N] "
          "(--midi FILE|--wav FILE|--device ID)",

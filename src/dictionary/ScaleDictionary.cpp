@@ -72,6 +72,9 @@ std::string Instantiate(const std::vector<TemplateEntry>& entries, int baseFret)
 std::string clsScaleDictionary::ScaleCode(std::string_view strType, std::string_view Notes,
                                           int& m_VariationCount) {
     scaleName_ = std::string(strType);
+    scaleNoteCount_ = ScaleNoteCount(strType);
+    routing_ = RoutingOfScale(strType);
+    shapes_ = ShapesOfScale(strType);
     const std::vector<std::string> names = SplitText(Notes, "-");
     // An unknown root is played as E, at the nut.
     rootFret_ = std::max(RootFretOf(names.front()), 0);
@@ -91,19 +94,14 @@ std::string clsScaleDictionary::ScaleCode(std::string_view strType, std::string_
 std::string clsScaleDictionary::GetScale(int position, int count) const {
     // Notes that do not fit the scale (a five-note list for a seven-note scale) have no
     // fingering; nor do names outside the catalogue.
-    if (count < 4 || count > 6 || ScaleNoteCount(scaleName_) != count + 1) {
+    if (count < 4 || count > 6 || scaleNoteCount_ != count + 1 || !routing_ || shapes_ == nullptr) {
         return {};
     }
-    const std::optional<ScaleRouting> routing = RoutingOfScale(scaleName_);
-    const ScaleShapes* shapes = ShapesOfScale(scaleName_);
-    if (!routing || shapes == nullptr) {
-        return {};
-    }
-    const ShapePlacement placement = PlaceShape(*routing, rootFret_, position);
+    const ShapePlacement placement = PlaceShape(*routing_, rootFret_, position);
     if (placement.shape < 1 || placement.shape > kShapeCount) {
         return {};
     }
-    const ShapeTemplate& shape = shapes->shapes[static_cast<std::size_t>(placement.shape - 1)];
+    const ShapeTemplate& shape = shapes_->shapes[static_cast<std::size_t>(placement.shape - 1)];
     return Instantiate(ParsedTemplate(TemplateTextAt(shape, placement.baseFret)),
                        placement.baseFret);
 }

@@ -1,11 +1,16 @@
 #pragma once
 
+#include "dictionary/ScaleRouting.h"
+
+#include <optional>
 #include <string>
 #include <string_view>
 
 // The scale pattern dictionary: the fingering positions of a scale in a key, as the pattern
 // list "||pos1||pos2..." (seven positions for seven-note scales, five for the others).
 namespace fretlore {
+
+struct ScaleShapes;
 
 class clsScaleDictionary {
 public:
@@ -20,6 +25,10 @@ public:
 private:
     std::string scaleName_;
     int rootFret_ = 0; // fret of the root on string 6
+    // Looked up once by ScaleCode for all positions of the scale.
+    int scaleNoteCount_ = 0;
+    std::optional<ScaleRouting> routing_;
+    const ScaleShapes* shapes_ = nullptr;
 };
 
 } // namespace fretlore

@@ -224,7 +224,9 @@ std::string Fretboard::WriteNote(int iString, int iFret, int iFinger, const std:
             colour_ = kBlack;
             Print(x - 80, top, " x");
         } else if (iFinger != kFingerBarre) {
-            Print(x - 80, top, " " + std::to_string(iFinger));
+            std::string mark = " ";
+            mark += std::to_string(iFinger);
+            Print(x - 80, top, mark);
         }
         colour_ = kBlack;
         return result;

@@ -40,6 +40,10 @@ const ExactAnswer kExactAnswers[] = {
     {"open C major", 0, 0, 0,
      "3|0,6,3,3,2,2,0,0,1,1,0,0|3,3,3,4,2,2,0,0,1,1,0,0|0,6,3,3,2,2,0,0,1,1,3,4"},
     {"open C minor does not exist", 0, 0, 1, ""},
+    {"open D# m7b5 with the ring finger across the top strings", 0, 3, 13,
+     "1|0,6,0,0,1,1,2,3,2,7,2,3;2,3,1"},
+    {"open D# 13b5b9 with the index barre from string 4 to 2", 0, 3, 33,
+     "1|0,0,3,2,2,1,2,7,2,1,3,3;2,4,2"},
     {"moveable F major: the shapes at 12 move down, the one at 5 goes last", 1, 5, 0,
      "7|1,1,0,6,3,4,2,3,1,2,0,6|0,6,3,3,3,4,2,2,1,1,0,6|5,3,3,1,3,1,5,4,0,6,0,6;3,5,4|"
      "5,2,0,6,3,1,5,3,6,4,0,6|0,6,8,4,7,3,5,1,6,2,0,6|0,6,0,6,7,4,5,1,6,3,5,2|"

@@ -5,6 +5,7 @@
 #include "neck/RecordingSurface.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 

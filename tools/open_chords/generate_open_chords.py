@@ -70,7 +70,7 @@ COUNTS = """
 """
 
 # The shapes every beginner's book opens with. The default charts store these exact codes, so
-# the ranking must put them first; the tool stops if it does not.
+# the ranking must put them first, fingered just so; the tool stops if it does not.
 FIRST_SHAPES = {
     ("D", 0): "0,6,0,6,0,0,2,1,3,3,2,2",
     ("E", 0): "0,0,2,2,2,3,1,1,0,0,0,0",
@@ -78,6 +78,16 @@ FIRST_SHAPES = {
     ("A", 0): "0,6,0,0,2,1,2,2,2,3,0,0",
     ("G", 0): "3,2,2,1,0,0,0,0,0,0,3,3",
     ("F", 0): "0,6,0,0,3,3,2,2,1,1,1,1",
+}
+
+# Voicings settled by hand where the ranking alone would choose or finger differently; each
+# must still be one of the playable shapes the search finds, and goes first.
+HAND_CHOSEN = {
+    # The ring finger lies across the top three strings at fret 2 (x01222), leaving the little
+    # finger free, as the program's own examples show D# m7b5.
+    ("D#", 13): "0,6,0,0,1,1,2,3,2,7,2,3;2,3,1",
+    # D# 13b5b9 over the open low E: the index finger bars strings 4 to 2 at fret 2 (032223).
+    ("D#", 33): "0,0,3,2,2,1,2,7,2,1,3,3;2,4,2",
 }
 
 
@@ -254,10 +264,10 @@ def voicing_score(chord, frets, fingering):
     score = fingering_cost(frets, fingering)
     bass_token = chord.tone_of[bass]
     if bass_token != "1":
-        score += 4.0 if bass_token == "5" else 6.0
+        score += 4.0 if bass_token == "5" else 7.0
     for token in chord.missing(pitch_classes):
         score += {"5": 2.0 if len(chord.tokens) > 3 else 3.0, "1": 5.0, "9": 3.0}[token]
-    score += 1.0 * (6 - len(sounding))
+    score += 1.5 * (6 - len(sounding))
     opens = sum(1 for s in sounding if frets[s] == 0)
     score -= 0.6 * opens
     inner_muted = sum(1 for s in range(sounding[0], sounding[-1]) if frets[s] is None)
@@ -322,7 +332,7 @@ def too_close(frets, chosen):
     return False
 
 
-def voicings_for(key_code, formula, count, first_shape):
+def voicings_for(key_code, formula, count, first_shape, hand_chosen):
     chord = Chord(key_code, formula)
     ranked = []
     for frets in fret_patterns(chord):
@@ -340,11 +350,16 @@ def voicings_for(key_code, formula, count, first_shape):
             f"{KEYS[key_code]} {formula}: expected {first_shape} first, ranked "
             f"{write_code(ranked[0][1], ranked[0][2]) if ranked else 'nothing'}")
     chosen = []
+    if hand_chosen is not None:
+        hand_frets = read_code_frets(hand_chosen)
+        assert any(r[1] == hand_frets for r in ranked), f"{hand_chosen} is no playable shape"
+        ranked = [r for r in ranked if r[1] == hand_frets] + [r for r in ranked if r[1] != hand_frets]
     for _, frets, fingering in ranked:
         if len(chosen) == count:
             break
         if not too_close(frets, [c[0] for c in chosen]):
             chosen.append((frets, fingering))
+    distinct_shapes = len(chosen)
     for _, frets, fingering in ranked:  # fall back on near neighbours when shapes run out
         if len(chosen) == count:
             break
@@ -352,9 +367,11 @@ def voicings_for(key_code, formula, count, first_shape):
             chosen.append((frets, fingering))
     assert len(chosen) == count, f"{KEYS[key_code]} {formula}: only {len(chosen)} of {count}"
     codes = [write_code(frets, fingering) for frets, fingering in chosen]
+    if hand_chosen is not None:
+        codes[0] = hand_chosen
     if first_shape is not None:
         assert codes[0] == first_shape, f"{KEYS[key_code]} {formula}: fingered {codes[0]}"
-    return codes, len(ranked)
+    return codes, len(ranked), distinct_shapes < count
 
 
 def main():
@@ -370,13 +387,15 @@ def main():
             count = counts[(key, code)]
             text = ""
             if count:
-                codes, candidates = voicings_for(key_code, formula, count,
-                                                 FIRST_SHAPES.get((key, code)))
+                codes, candidates, near = voicings_for(key_code, formula, count,
+                                                       FIRST_SHAPES.get((key, code)),
+                                                       HAND_CHOSEN.get((key, code)))
                 text = f"{count}|" + "|".join(codes)
                 total_lists += 1
                 total_codes += count
-                if candidates <= count + 1:
-                    scarce.append(f"{key} {name}: {candidates} playable for {count}")
+                if candidates <= count + 3 or near:
+                    scarce.append(f"{key} {name}: {candidates} playable shapes for {count}"
+                                  + (", near neighbours used" if near else ""))
             lines.append(f'        "{text}", // {name}')
         lines.append("    },")
     assert (total_lists, total_codes) == (267, 364), (total_lists, total_codes)

@@ -232,6 +232,14 @@ int FingerString(std::vector<Note*>& notes, int handFret, bool apply) {
         for (int n = 0; n < count; ++n) {
             const int ideal = notes[static_cast<std::size_t>(n)]->offset - handFret + 1;
             cost += std::abs(fingers[static_cast<std::size_t>(n)] - ideal);
+            if (n > 0) {
+                // Two fingers spread over more frets than lie between them is a stretch.
+                const int frets = notes[static_cast<std::size_t>(n)]->offset -
+                                  notes[static_cast<std::size_t>(n - 1)]->offset;
+                const int between =
+                    fingers[static_cast<std::size_t>(n)] - fingers[static_cast<std::size_t>(n - 1)];
+                cost += 2 * std::max(0, frets - between - 1);
+            }
         }
         if (cost < bestCost) {
             bestCost = cost;

@@ -1,0 +1,83 @@
+#include "neck/qt/ctlNeck.h"
+
+#include "common/Twips.h"
+#include "neck/NeckGeometry.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace fretlore {
+
+namespace {
+Rgb RgbOf(const QColor& colour) {
+    return {static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),
+            static_cast<std::uint8_t>(colour.blue())};
+}
+
+// The board's background is the desktop's window colour, its "Note Map" caption the colour of
+// an application's empty workspace.
+BoardColours BoardColoursOf(const QPalette& palette) {
+    return {RgbOf(palette.color(QPalette::Base)), RgbOf(palette.color(QPalette::Dark))};
+}
+} // namespace
+
+ctlNeck::ctlNeck(QWidget* parent)
+    : QWidget(parent), surface_(kNeckWidth, kNeckHeight, devicePixelRatioF()), relay_(*this),
+      board_(surface_) {
+    setObjectName(QStringLiteral("Neck"));
+    // The board is drawn for one size only; a container cannot stretch it.
+    setFixedSize(TwipsToPixelsRounded(kNeckWidth), TwipsToPixelsRounded(kNeckHeight));
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    board_.SetListener(&relay_);
+    const BoardColours colours = BoardColoursOf(palette());
+    board_.SetColours(colours);
+    surface_.Erase(colours.window);
+    surface_.SetChangedCallback([this] { update(); });
+}
+
+ctlNeck::~ctlNeck() {
+    surface_.SetChangedCallback({});
+}
+
+QImage ctlNeck::Bitmap() {
+    return surface_.Bitmap();
+}
+
+void ctlNeck::paintEvent(QPaintEvent*) {
+    // A move to a screen of another density redraws the board for it.
+    surface_.SetPixelRatio(devicePixelRatioF());
+    QPainter painter(this);
+    painter.drawImage(QPointF(0, 0), surface_.Bitmap());
+}
+
+void ctlNeck::mousePressEvent(QMouseEvent* event) {
+    pressed_ = true;
+    QWidget::mousePressEvent(event);
+}
+
+void ctlNeck::mouseReleaseEvent(QMouseEvent* event) {
+    const QPointF at = event->position();
+    const bool over = rect().contains(at.toPoint());
+    const bool clicked = pressed_ && over;
+    pressed_ = false;
+    if (!over) {
+        return; // released elsewhere after a press on the board
+    }
+    emit MouseDown(static_cast<float>(at.x() * kTwipsPerPixel),
+                   static_cast<float>(at.y() * kTwipsPerPixel));
+    if (clicked) {
+        emit Click();
+    }
+}
+
+void ctlNeck::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange) {
+        // The background follows the desktop's colours from the next drawing on.
+        board_.SetColours(BoardColoursOf(palette()));
+    }
+    QWidget::changeEvent(event);
+}
+
+} // namespace fretlore

@@ -1,0 +1,68 @@
+#include "common/SettingsStore.h"
+#include "neck/qt/ctlNeck.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace fretlore {
+namespace {
+
+class NeckWidgetTest : public ::testing::Test {
+protected:
+    NeckWidgetTest() { InstallSettings(&settings); }
+    ~NeckWidgetTest() override { InstallSettings(nullptr); }
+
+    MemorySettingsStore settings;
+};
+
+TEST_F(NeckWidgetTest, KeepsItsSizeWhateverTheContainerAsks) {
+    ctlNeck neck;
+    EXPECT_EQ(neck.size(), QSize(123, 364)); // 1840 x 5460 twips
+    neck.resize(2000 / 15, 6000 / 15);
+    EXPECT_EQ(neck.size(), QSize(123, 364));
+    EXPECT_EQ(neck.focusPolicy(), Qt::StrongFocus);
+}
+
+TEST_F(NeckWidgetTest, ReportsAReleaseInTwipsAndAClick) {
+    ctlNeck neck;
+    neck.show();
+    QSignalSpy released(&neck, &ctlNeck::MouseDown);
+    QSignalSpy clicked(&neck, &ctlNeck::Click);
+    QTest::mouseClick(&neck, Qt::LeftButton, {}, QPoint(20, 40));
+    ASSERT_EQ(released.count(), 1);
+    EXPECT_FLOAT_EQ(released[0][0].toFloat(), 300);
+    EXPECT_FLOAT_EQ(released[0][1].toFloat(), 600);
+    EXPECT_EQ(clicked.count(), 1);
+}
+
+TEST_F(NeckWidgetTest, BoardEventsBecomeSignals) {
+    ctlNeck neck;
+    QSignalSpy chords(&neck, &ctlNeck::OnChord);
+    QSignalSpy generated(&neck, &ctlNeck::GenerateChord);
+    QSignalSpy noChord(&neck, &ctlNeck::NoChord);
+    QSignalSpy cleared(&neck, &ctlNeck::Cleared);
+    neck.Board().InitDraw();
+    neck.Board().DrawChord(5, 3);
+    EXPECT_EQ(chords.count(), 2);
+    ASSERT_EQ(generated.count(), 1);
+    EXPECT_EQ(generated[0][0].toString(), QStringLiteral("48"));
+    neck.Board().PrintNoChord();
+    EXPECT_EQ(noChord.count(), 1);
+    EXPECT_EQ(cleared.count(), 1);
+}
+
+TEST_F(NeckWidgetTest, LabelSwitchesPersistForTheNextBoard) {
+    {
+        ctlNeck neck;
+        EXPECT_TRUE(neck.Board().FretNumbers());
+        neck.Board().SetFretNumbers(false);
+    }
+    EXPECT_EQ(settings.GetText("FretNumbers", ""), "False");
+    ctlNeck later;
+    EXPECT_FALSE(later.Board().FretNumbers());
+    EXPECT_TRUE(later.Board().StringNumbers());
+}
+
+} // namespace
+} // namespace fretlore
