@@ -1,3 +1,4 @@
+#include "cli/CalculatorSelection.h"
 #include "cli/ChordSelection.h"
 #include "cli/Commands.h"
 
@@ -12,9 +13,9 @@ int RunChord(const CommandLine& line, const Streams& io) {
         io.out << chord->voicingList << '\n';
         return kExitOk;
     }
-    // The display lines with their titles and "Variation N of M" go here, before the code, and
-    // the tablature after it, once the calculator and the tab writer give them.
-    io.out << (chord->Available() ? chord->code : std::string("Not Available")) << '\n';
+    // The tablature follows the code once the tab writer gives it.
+    PrintChordSelection(
+        io.out, SelectChord(chord->keyName, chord->typeCode, chord->family, chord->variation));
     return kExitOk;
 }
 

@@ -1,3 +1,4 @@
+#include "cli/CalculatorSelection.h"
 #include "cli/Commands.h"
 #include "cli/ScaleSelection.h"
 
@@ -12,7 +13,8 @@ int RunScale(const CommandLine& line, const Streams& io) {
         io.out << selection->patternList << '\n';
         return kExitOk;
     }
-    io.out << selection->code << '\n';
+    PrintScaleSelection(io.out,
+                        SelectScale(selection->key, selection->row->name, selection->position));
     return kExitOk;
 }
 

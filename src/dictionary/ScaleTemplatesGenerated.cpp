@@ -1,5 +1,5 @@
-// Written by tools/scale_templates; change the generator and run it again rather than
-// editing this file.
+// Written by tools/scale_templates: change the generator and run it again
+// rather than editing this file.
 #include "dictionary/ScaleTemplates.h"
 
 namespace fretlore {

@@ -28,4 +28,7 @@ struct CalculatorDictionaries {
 // The program's own chord and scale dictionaries, a fresh object for every lookup.
 CalculatorDictionaries FreshDictionaries();
 
+// Only the scale dictionary and catalogue, for work that never looks a chord up.
+CalculatorDictionaries FreshScaleDictionaries();
+
 } // namespace fretlore

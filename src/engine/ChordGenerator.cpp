@@ -4,7 +4,6 @@
 #include "engine/Text.h"
 #include "engine/clsCalculator.h"
 
-#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>

@@ -244,8 +244,8 @@ void clsCalculator::LookupScale() {
     }
     auto scale = std::make_unique<clsScale>();
     scale->SetScaleCode(answer);
-    if (scale->VariationCount() < 1) {
-        // A scale the dictionary does not know has no position to show.
+    if (scale->VariationCount() < 1 || !scale->HasPattern()) {
+        // A scale the dictionary has no fingering for has no position to show.
         variation_ = 0;
         variationCount_ = 0;
         if (listener_) {

@@ -21,6 +21,9 @@ public:
 
     int Variation() const { return variation_; }
 
+    // False when every position is empty, as for a scale the dictionary has no fingering for.
+    bool HasPattern() const;
+
 private:
     std::vector<std::string> entries_;
     int variation_ = 0;

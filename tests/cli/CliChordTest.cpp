@@ -39,13 +39,18 @@ TEST(CliChord, ListPrintsExactlyTheDictionaryAnswer) {
     EXPECT_EQ(root5.out, "1|0,6,3,1,5,3,5,7,5,3,3,1;3,5,1;5,4,2;\n");
 }
 
-TEST(CliChord, WithoutListPrintsTheChosenVariationsCode) {
-    EXPECT_EQ(RunCli({"chord", "C", "Major", "--variation", "2"}).out, "3,3,3,4,2,2,0,0,1,1,0,0\n");
-    EXPECT_EQ(RunCli({"chord", "Gb", "Major", "--family", "root6"}).out,
-              "2,1,4,3,4,4,3,2,2,7,2,1;2,6,1\n");
+TEST(CliChord, WithoutListPrintsTheDisplayLinesAndTheChosenVariation) {
+    EXPECT_EQ(RunCli({"chord", "C", "Major", "--variation", "2"}).out,
+              "Chord: C Major\nFormula: 1-3-5\nNotes: C-E-G\nVariation 2 of 3\n"
+              "3,3,3,4,2,2,0,0,1,1,0,0\n");
+    const CliRun gb = RunCli({"chord", "Gb", "Major", "--family", "root6"});
+    EXPECT_EQ(gb.out.rfind("Chord: Gb Major\nFormula: 1-3-5\nNotes: Gb-Bb-Db\nVariation 1 of ", 0),
+              0u);
+    EXPECT_NE(gb.out.find("\n2,1,4,3,4,4,3,2,2,7,2,1;2,6,1\n"), std::string::npos);
     const CliRun none = RunCli({"chord", "C", "b5", "--family", "root6"});
     EXPECT_EQ(none.status, 0);
-    EXPECT_EQ(none.out, "Not Available\n");
+    EXPECT_EQ(none.out,
+              "Chord: C b5\nFormula: 1-3-b5\nNotes: C-E-F#\nNot Available\nIn Open Chords\n");
 }
 
 TEST(CliChord, BadWordsAreOneLineErrorsNamingTheChoices) {

@@ -47,12 +47,17 @@ TEST(CliScale, ListPrintsThePatternListOnOneLine) {
               0u);
 }
 
-TEST(CliScale, WithoutListPrintsTheChosenPosition) {
+TEST(CliScale, WithoutListPrintsTheDisplayLinesAndTheChosenPosition) {
     EXPECT_EQ(RunCli({"scale", "C", "Major", "--position", "5"}).out,
-              std::string(kCMajorPosition5) + "\n");
+              "Scale: C Major\n"
+              "Construction: 1, 1, 1/2, 1, 1, 1, 1/2\n"
+              "Notes: C-D-E-F-G-A-B\n"
+              "Position 5 of 7\n" +
+                  std::string(kCMajorPosition5) + "\n" + std::string(ScaleRowByName("Major")->tip) +
+                  "\n");
     const CliRun first = RunCli({"scale", "E", "Pentatonic Minor"});
     EXPECT_EQ(first.status, 0);
-    EXPECT_EQ(first.out.rfind("6,0,0|6,3,3|", 0), 0u);
+    EXPECT_NE(first.out.find("Position 1 of 5\n6,0,0|6,3,3|"), std::string::npos);
 }
 
 TEST(CliScale, BadKeysNamesAndPositionsAreOneLineErrors) {

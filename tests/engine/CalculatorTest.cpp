@@ -1,4 +1,6 @@
 #include "RecordingListener.h"
+#include "dictionary/ScaleCatalogue.h"
+#include "dictionary/ScaleDictionary.h"
 #include "engine/clsCalculator.h"
 
 #include <gtest/gtest.h>
@@ -287,6 +289,47 @@ TEST_F(CalculatorTest, HandlerChoosingAVariationIsWhatTheLookupShows) {
     ASSERT_FALSE(events.empty());
     EXPECT_EQ(events.back(), "OnChord(f0k9t0v3)");
     EXPECT_EQ(calculator.Variation(), 3);
+}
+
+// The scale side against the program's own scale dictionary and catalogue.
+TEST(CalculatorWithScaleDictionary, LooksScalesUpByTheirNotesInTheKey) {
+    CalculatorDictionaries scalesOnly = FreshScaleDictionaries();
+    clsCalculator calculator(scalesOnly);
+    RecordingListener listener;
+    calculator.SetListener(&listener);
+    calculator.SetMode(kScaleMode);
+    calculator.SetKey("Eb");
+    listener.Take();
+
+    calculator.SetExtension("Harmonic Minor");
+    int count = 0;
+    clsScale expected;
+    expected.SetScaleCode(
+        clsScaleDictionary().ScaleCode("Harmonic Minor", "Eb-F-Gb-Ab-Bb-B-D", count));
+    ASSERT_EQ(expected.VariationCount(), 7);
+    const Events events = listener.Take();
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[0], "OnDisplay(Eb Harmonic Minor|1, 1/2, 1, 1, 1/2, 1-1/2, 1/2|"
+                         "Eb-F-Gb-Ab-Bb-B-D)");
+    EXPECT_EQ(events[1], "OnVariation(7,1)");
+    const std::string tip(ScaleRowByName("Harmonic Minor")->tip);
+    EXPECT_EQ(events[2], "OnScale(" + expected.GetScale(1) + "|" + tip + ")");
+    EXPECT_FALSE(expected.GetScale(1).empty());
+
+    calculator.SetVariation(7);
+    EXPECT_EQ(listener.Take(), (Events{"OnScale(" + expected.GetScale(7) + "|" + tip + ")"}));
+
+    // Pentatonic scales have five positions: the seventh falls back to the first.
+    calculator.SetExtension("Pentatonic Minor");
+    const Events pentatonic = listener.Take();
+    ASSERT_EQ(pentatonic.size(), 3u);
+    EXPECT_EQ(pentatonic[1], "OnVariation(5,1)");
+
+    // A name outside the catalogue keeps the previous texts and shows no position.
+    calculator.SetExtension("Pentatonic Minr");
+    const Events unknown = listener.Take();
+    ASSERT_EQ(unknown.size(), 2u);
+    EXPECT_EQ(unknown[1], "OnVariation(0,0)");
 }
 
 } // namespace

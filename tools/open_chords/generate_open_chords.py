@@ -7,11 +7,14 @@ fret pattern the way a guitarist would, ranks the patterns and keeps as many as 
 table asks for (COUNTS below). Its output is checked in as src/dictionary/OpenChordsData.cpp;
 run it again only when the ranking changes:
 
-    python3 tools/open_chords/generate_open_chords.py > src/dictionary/OpenChordsData.cpp
+    python3 tools/open_chords/generate_open_chords.py --output src/dictionary/OpenChordsData.cpp
+
+Without --output it writes to standard output.
 
 The chord formulas are read from the chord type catalogue, so both always agree.
 """
 
+import functools
 import itertools
 import pathlib
 import re
@@ -216,6 +219,11 @@ def barres_hold(frets, fingering):
                 return False  # a barre cannot pass over an open or muted string
             if finger > 1 and frets[s] != fret:
                 return False  # only the index finger lies flat under other fingers
+        # A middle, ring or little finger laid flat over three or more strings leaves no room
+        # for another finger on its fret; over two neighbouring strings it is just a fingertip.
+        if finger > 1 and thin - thick > 1 and any(
+                f != finger and frets[s] == fret for s, f in fingering.items()):
+            return False
     return True
 
 
@@ -249,6 +257,7 @@ def fingering_cost(frets, fingering):
     return cost
 
 
+@functools.lru_cache(maxsize=None)  # the same fret patterns come back for many chords
 def best_fingering(frets):
     options = fingerings(frets)
     if not options:
@@ -324,10 +333,11 @@ def read_code_frets(code):
 
 
 def too_close(frets, chosen):
-    """A variation that only silences or adds one string of another is no new shape."""
+    """A variation that only silences strings of another (or sounds a few more) is no new
+    shape."""
     for other in chosen:
-        differing = [s for s in range(6) if frets[s] != other[s]]
-        if len(differing) == 1 and None in (frets[differing[0]], other[differing[0]]):
+        both = [s for s in range(6) if frets[s] is not None and other[s] is not None]
+        if all(frets[s] == other[s] for s in both):
             return True
     return False
 
@@ -402,19 +412,26 @@ def main():
     for note in scarce:
         print(f"few choices: {note}", file=sys.stderr)
 
-    print("// Written by tools/open_chords/generate_open_chords.py; edit the tool, not this file.")
-    print("// clang-format off")
-    print("#include \"dictionary/OpenChordsData.h\"")
-    print()
-    print("namespace fretlore {")
-    print()
-    print("// Open-position voicings of the keys C# to B (index key code - 1), by chord type code.")
-    print("const OpenChordRows kGeneratedOpenChords = {{")
-    print("\n".join(lines))
-    print("}};")
-    print()
-    print("} // namespace fretlore")
-    print("// clang-format on")
+    text = "\n".join([
+        "// Written by tools/open_chords/generate_open_chords.py; edit the tool, not this file.",
+        "// clang-format off",
+        '#include "dictionary/OpenChordsData.h"',
+        "",
+        "namespace fretlore {",
+        "",
+        "// Open-position voicings of the keys C# to B (index key code - 1), by chord type code.",
+        "const OpenChordRows kGeneratedOpenChords = {{",
+        *lines,
+        "}};",
+        "",
+        "} // namespace fretlore",
+        "// clang-format on",
+        "",
+    ])
+    if len(sys.argv) == 3 and sys.argv[1] == "--output":
+        pathlib.Path(sys.argv[2]).write_text(text)
+    else:
+        sys.stdout.write(text)
 
 
 if __name__ == "__main__":

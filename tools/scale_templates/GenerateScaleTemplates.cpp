@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -219,7 +220,7 @@ int FingerString(std::vector<Note*>& notes, int handFret, bool apply) {
     std::vector<int> fingers(static_cast<std::size_t>(count));
     // Each choice of `count` fingers out of four, in ascending order.
     for (int mask = 0; mask < 16; ++mask) {
-        if (__builtin_popcount(static_cast<unsigned>(mask)) != count) {
+        if (std::popcount(static_cast<unsigned>(mask)) != count) {
             continue;
         }
         int i = 0;
@@ -435,9 +436,8 @@ std::vector<Layout> Layouts() {
 }
 
 int Generate(std::ostream& out) {
-    out << "// Written by tools/scale_templates; change the generator and run it again rather "
-           "than\n"
-           "// editing this file.\n"
+    out << "// Written by tools/scale_templates: change the generator and run it again\n"
+           "// rather than editing this file.\n"
            "#include \"dictionary/ScaleTemplates.h\"\n\n"
            "namespace fretlore {\n\nnamespace {\n\n"
            "constexpr ScaleShapes kGenerated[] = {\n";
@@ -463,19 +463,15 @@ int Generate(std::ostream& out) {
                           << " starts two frets above its base; the scale has no note nearer\n";
             }
             const std::string indent(10, ' ');
+            const std::string atZero = use.atBaseZero && ReachesTheNut(choice->shape, 0)
+                                           ? Literal(AtTheNut(choice->shape, 0), indent)
+                                           : "\"\"";
+            const std::string atOne = use.atBaseOne && ReachesTheNut(choice->shape, 1)
+                                          ? Literal(AtTheNut(choice->shape, 1), indent)
+                                          : "\"\"";
             out << "         // shape " << n << "\n         {" << Literal(choice->shape, indent)
-                << ",\n          ";
-            if (use.atBaseZero && ReachesTheNut(choice->shape, 0)) {
-                out << Literal(AtTheNut(choice->shape, 0), indent);
-            } else {
-                out << "\"\"";
-            }
-            out << ",\n          ";
-            if (use.atBaseOne && ReachesTheNut(choice->shape, 1)) {
-                out << Literal(AtTheNut(choice->shape, 1), indent);
-            } else {
-                out << "\"\"";
-            }
+                << ",\n          " << atZero
+                << (atZero.size() + atOne.size() == 4 ? ", " : ",\n          ") << atOne;
             out << "},\n";
         }
         out << "     }}},\n";
