@@ -27,7 +27,7 @@ class ctlPosition;
 class ctlScaleExt;
 class frmHelp;
 class frmTabWindow;
-class NeckPanel;
+class ctlNeck;
 
 // The main window: a small borderless window with the fretboard, the selection controls and
 // the read-out, a tablature window docked beside it, two pop-up menus and a tray icon. Its
@@ -58,7 +58,7 @@ public:
     bool TipShown() const { return tipShown_; }
 
     clsCalculator* Calculator() const { return objCalculator_.get(); }
-    NeckPanel* Neck() const { return neck_; }
+    ctlNeck* Neck() const { return neck_; }
     frmTabWindow* TabWindowForm() const { return tabWindow_.get(); }
     QMenu* HiddenMenu() const { return mnuHidden_; }
     QMenu* HelpMenu() const { return mnuHelp_; }
@@ -89,7 +89,6 @@ protected:
 
 private:
     class CalculatorEvents;
-    class NeckEvents;
     class KeySource;
 
     // frame
@@ -120,7 +119,6 @@ private:
     CalculatorDictionaries dictionaries_;
     std::unique_ptr<clsCalculator> objCalculator_;
     std::unique_ptr<CalculatorEvents> calculatorEvents_;
-    std::unique_ptr<NeckEvents> neckEvents_;
     std::unique_ptr<KeySource> keySource_;
     std::unique_ptr<frmTabWindow> tabWindow_;
 
@@ -134,7 +132,7 @@ private:
     QPushButton* cmdEnter_ = nullptr;
     QPushButton* cmdClearFretboard_ = nullptr;
     QListWidget* lstMatches_ = nullptr;
-    NeckPanel* neck_ = nullptr;
+    ctlNeck* neck_ = nullptr;
     ctlKey* key_ = nullptr;
     ctlChordExt* chordExt_ = nullptr;
     ctlScaleExt* scaleExt_ = nullptr;

@@ -1,7 +1,6 @@
 #include "app/FrmMain.h"
 #include "app/FrmTabWindow.h"
 #include "app/HelpWindow.h"
-#include "app/NeckPanel.h"
 #include "app/controls/CtlButtons.h"
 #include "app/controls/CtlChordExt.h"
 #include "app/controls/CtlDis.h"
@@ -11,6 +10,7 @@
 #include "engine/CalculatorListener.h"
 #include "engine/clsCalculator.h"
 #include "neck/Fretboard.h"
+#include "neck/qt/ctlNeck.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -81,24 +81,6 @@ private:
     frmMain& w_;
 };
 
-// What the fretboard draws is written out as tablature in the tablature window.
-class frmMain::NeckEvents final : public FretboardListener {
-public:
-    explicit NeckEvents(frmMain& window) : w_(window) {}
-
-    void OnChord() override { ShowTab(w_.neck_->Board().ChordTab()); }
-    void OnScale() override { ShowTab(w_.neck_->Board().ScaleTab()); }
-    void NoChord() override { ShowTab(w_.neck_->Board().ChordTab()); }
-
-private:
-    void ShowTab(const std::string& tab) {
-        if (w_.tabWindow_) {
-            w_.tabWindow_->SetTabText(Q(tab));
-        }
-    }
-    frmMain& w_;
-};
-
 class frmMain::KeySource final : public CurrentKeySource {
 public:
     explicit KeySource(const frmMain& window) : w_(window) {}
@@ -111,12 +93,22 @@ private:
 frmMain::frmMain(CalculatorDictionaries dictionaries, QWidget* parent)
     : QWidget(parent), dictionaries_(std::move(dictionaries)),
       calculatorEvents_(std::make_unique<CalculatorEvents>(*this)),
-      neckEvents_(std::make_unique<NeckEvents>(*this)),
       keySource_(std::make_unique<KeySource>(*this)) {
     BuildFrame();
     BuildMenus();
-    neck_->Board().SetListener(neckEvents_.get());
     neck_->Board().SetKeySource(keySource_.get());
+    // What the fretboard draws is written out as tablature in the tablature window.
+    const auto showTab = [this](const std::string& tab) {
+        if (tabWindow_) {
+            tabWindow_->SetTabText(Q(tab));
+        }
+    };
+    connect(neck_, &ctlNeck::OnChord, this,
+            [this, showTab] { showTab(neck_->Board().ChordTab()); });
+    connect(neck_, &ctlNeck::OnScale, this,
+            [this, showTab] { showTab(neck_->Board().ScaleTab()); });
+    connect(neck_, &ctlNeck::NoChord, this,
+            [this, showTab] { showTab(neck_->Board().ChordTab()); });
 }
 
 // The controls go first, so nothing they report on their way out reaches a calculator or

@@ -5,7 +5,6 @@
 #include "app/FrmTabWindow.h"
 #include "app/HelpWindow.h"
 #include "app/ModalRunner.h"
-#include "app/NeckPanel.h"
 #include "app/Settings.h"
 #include "app/StartUp.h"
 #include "app/WebPage.h"
@@ -20,6 +19,7 @@
 #include "common/Prompter.h"
 #include "common/Twips.h"
 #include "engine/clsCalculator.h"
+#include "neck/qt/ctlNeck.h"
 
 #include <QCloseEvent>
 #include <QCursor>
@@ -112,7 +112,7 @@ void frmMain::BuildFrame() {
     picBack_->setPalette(black);
     PlaceTwips(picBack_, 220, 520, 4000, 6275);
 
-    neck_ = new NeckPanel(picBack_);
+    neck_ = new ctlNeck(picBack_);
     MoveTwips(neck_, 30, 720);
     buttons_ = new ctlButtons(picBack_);
     MoveTwips(buttons_, 70, 5660);

@@ -1,6 +1,6 @@
 #include "MainWindowFixture.h"
 #include "app/FrmTabWindow.h"
-#include "app/NeckPanel.h"
+#include "neck/qt/ctlNeck.h"
 #include "app/Settings.h"
 #include "app/controls/CtlDis.h"
 #include "app/controls/CtlPosition.h"
