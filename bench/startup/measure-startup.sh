@@ -13,6 +13,7 @@ fi
 measure() { # name program
     times=$(mktemp)
     rss=$(mktemp)
+    cpu=$(mktemp)
     i=0
     while [ "$i" -lt "$runs" ]; do
         home=$(mktemp -d)
@@ -29,15 +30,18 @@ measure() { # name program
         set -- "$1" "$2" $line
         echo $((($4 - start) / 1000)) >>"$times"
         echo "$5" >>"$rss"
+        echo "$6" >>"$cpu"
         set -- "$1" "$2"
         i=$((i + 1))
     done
     median_us=$(sort -n "$times" | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}')
     median_kib=$(sort -n "$rss" | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}')
-    awk -v name="$1" -v us="$median_us" -v kib="$median_kib" -v runs="$runs" 'BEGIN {
-        printf "%-28s first paint %6.1f ms   resident %6.1f MiB   (median of %d)\n",
-               name, us / 1000, kib / 1024, runs }'
-    rm -f "$times" "$rss"
+    median_cpu=$(sort -n "$cpu" | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}')
+    awk -v name="$1" -v us="$median_us" -v kib="$median_kib" -v cpu="$median_cpu" \
+        -v runs="$runs" 'BEGIN {
+        printf "%-28s first paint %6.1f ms (processor %5.1f ms)   resident %5.1f MiB   (median of %d)\n",
+               name, us / 1000, cpu / 1000, kib / 1024, runs }'
+    rm -f "$times" "$rss" "$cpu"
 }
 
 measure "minimal window, 60 buttons" "$build/bench/bench_minimal_window"

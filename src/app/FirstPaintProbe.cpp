@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <chrono>
 #include <cstdio>
+#include <sys/resource.h>
 
 namespace fretlore {
 
@@ -24,6 +25,15 @@ long ResidentKiB() {
     return -1;
 }
 
+// Processor time used so far, user and system, in microseconds: a figure that other work on a
+// busy machine disturbs far less than the wall clock.
+long long ProcessorMicroseconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000LL + usage.ru_utime.tv_usec +
+           usage.ru_stime.tv_usec;
+}
+
 class FirstPaintProbe final : public QObject {
 public:
     explicit FirstPaintProbe(QWidget* window) : QObject(window) {
@@ -37,10 +47,10 @@ protected:
             // The paint runs right after this filter; the report waits until it is on screen.
             QTimer::singleShot(0, this, [] {
                 const auto now = std::chrono::system_clock::now().time_since_epoch();
-                std::fprintf(stderr, "first-paint %lld %ld\n",
+                std::fprintf(stderr, "first-paint %lld %ld %lld\n",
                              static_cast<long long>(
                                  std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()),
-                             ResidentKiB());
+                             ResidentKiB(), ProcessorMicroseconds());
                 std::fflush(stderr);
                 QCoreApplication::exit(0);
             });

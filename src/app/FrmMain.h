@@ -155,6 +155,7 @@ private:
     bool tabWasVisible_ = false;
     bool minimised_ = false;
     bool activated_ = false;
+    bool activationQueued_ = false;
     bool unloaded_ = false;
     bool dragging_ = false;
     QPoint grabOffset_;

@@ -46,7 +46,7 @@ namespace {
 
 // Light text on the dark frame, as the designed labels took the system's button-face colour.
 void LightCaption(QLabel* label, const QColor& colour) {
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(colour.name()));
+    SetTextColour(label, colour);
 }
 
 QPushButton* TitleButton(const QString& caption, const QString& tip, const QFont& font,
@@ -95,9 +95,6 @@ void frmMain::BuildFrame() {
         TitleButton(QStringLiteral("X"), QStringLiteral("Exit"), CaptionFont(9.0), this);
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
     PlaceTwips(cmdExit, 4020, 200, 220, 250);
-    for (QPushButton* small : {cmdHelp, cmdMin, cmdExit}) {
-        small->setStyleSheet(QStringLiteral("QPushButton { padding: 0; }"));
-    }
     connect(cmdOptions, &QPushButton::clicked, this, [this] { mnuHidden_->popup(QCursor::pos()); });
     connect(cmdHelp, &QPushButton::clicked, this, [this] { mnuHelp_->popup(QCursor::pos()); });
     connect(cmdMin, &QPushButton::clicked, this, &frmMain::Minimise);
@@ -288,12 +285,12 @@ void frmMain::Load() {
     checkedModeItem_ = modeItems_[kChordMode];
 }
 
-// A desktop without a window manager never activates the window, so the first showing counts
-// as its first activation too; whichever comes first runs it, once the event is over, so the
-// tip of the day opens over a painted window.
+// The first activation runs once the window has been painted: the tablature window and the tip
+// of the day then open over a window the user already sees, and a desktop without a window
+// manager, which never activates a window, still gets them.
 bool frmMain::event(QEvent* event) {
-    const auto type = event->type();
-    if ((type == QEvent::WindowActivate || type == QEvent::Show) && !activated_) {
+    if (event->type() == QEvent::Paint && !activated_ && !activationQueued_) {
+        activationQueued_ = true;
         QMetaObject::invokeMethod(this, &frmMain::FirstActivation, Qt::QueuedConnection);
     }
     return QWidget::event(event);

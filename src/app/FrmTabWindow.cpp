@@ -36,7 +36,7 @@ frmTabWindow::frmTabWindow(QWidget* parent)
 
     lblTip_->setObjectName(QStringLiteral("lblTip"));
     lblTip_->setFont(CaptionFont(8.25, true));
-    lblTip_->setStyleSheet(QStringLiteral("color: #00ff00; background: transparent;"));
+    SetTextColour(lblTip_, QColor(0, 255, 0));
     lblTip_->setWordWrap(true);
     lblTip_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     PlaceTwips(lblTip_, 240, 285, 4005, 1695);
@@ -59,8 +59,7 @@ frmTabWindow::frmTabWindow(QWidget* parent)
     cmdButton_->setObjectName(QStringLiteral("cmdButton"));
     cmdButton_->setToolTip(QStringLiteral("Tablature / Scale Tip"));
     cmdButton_->setFocusPolicy(Qt::NoFocus);
-    cmdButton_->setStyleSheet(QStringLiteral("QPushButton { background: palette(window); "
-                                             "border: 1px solid #808080; }"));
+    SetButtonFace(cmdButton_, palette().color(QPalette::Window));
     PlaceTwips(cmdButton_, 4050, 1960, 240, 105);
     cmdButton_->hide();
     connect(cmdButton_, &QPushButton::clicked, this, [this] {

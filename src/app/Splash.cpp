@@ -26,7 +26,7 @@ frmSplash::frmSplash(QWidget* parent)
     setMouseTracking(true);
     version_->setObjectName(QStringLiteral("lblVersion"));
     version_->setFont(CaptionFont(9.75, true));
-    version_->setStyleSheet(QStringLiteral("color: #c0c0c0; background: transparent;"));
+    SetTextColour(version_, QColor(192, 192, 192));
     version_->setText(QStringLiteral("Version %1").arg(VersionText()));
     version_->setGeometry(20, kHeightPx - 40, kWidthPx - 40, 24);
     version_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -35,8 +35,7 @@ ctlButtons::ctlButtons(QWidget* parent) : QWidget(parent) {
         button->setObjectName(QString::fromLatin1(spec.name));
         button->setToolTip(QString::fromLatin1(spec.tooltip));
         button->setFont(CaptionFont(5.5, true));
-        button->setStyleSheet(QStringLiteral(
-            "QPushButton { background: #e0e0e0; border: 1px solid #808080; padding: 0; }"));
+        SetButtonFace(button, QColor(224, 224, 224));
         button->setFocusPolicy(Qt::NoFocus);
         PlaceTwips(button, 0, 120 * static_cast<int>(i), 170, 195);
         const int index = static_cast<int>(i);

@@ -38,13 +38,12 @@ ctlDis::ctlDis(QWidget* parent) : QWidget(parent) {
         auto* title = new QLabel(this);
         title->setObjectName(QStringLiteral("DisplayTitle%1").arg(i + 1));
         title->setFont(CaptionFont());
-        title->setStyleSheet(
-            QStringLiteral("color: %1; background: transparent;").arg(titleColour.name()));
+        SetTextColour(title, titleColour);
         PlaceTwips(title, line.titleLeft, line.titleTop, 1815, 255);
         auto* value = new QLabel(this);
         value->setObjectName(QStringLiteral("Display%1").arg(i + 1));
         value->setFont(CaptionFont(8.25, i == 0));
-        value->setStyleSheet(QStringLiteral("color: #00ff00; background: transparent;"));
+        SetTextColour(value, QColor(0, 255, 0));
         PlaceTwips(value, line.valueLeft, line.valueTop, 1890, 255);
         titles_[i] = title;
         values_[i] = value;

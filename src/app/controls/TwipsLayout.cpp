@@ -42,6 +42,13 @@ void PadButton::mouseReleaseEvent(QMouseEvent* event) {
     emit MouseReleased();
 }
 
+void SetTextColour(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::ButtonText, colour);
+    widget->setPalette(palette);
+}
+
 void SetButtonFace(QPushButton* button, const QColor& face) {
     QPalette palette = button->palette();
     palette.setColor(QPalette::Button, face);

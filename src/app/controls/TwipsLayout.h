@@ -32,6 +32,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
+// Sets the colour a label or button writes its text in (cheaper than a style sheet, which
+// costs start-up time on every widget that carries one).
+void SetTextColour(QWidget* widget, const QColor& colour);
+
 // Sets a button's face colour through its palette and stylesheet so it shows on every style.
 void SetButtonFace(QPushButton* button, const QColor& face);
 
