@@ -30,10 +30,10 @@ ctlButtons::ctlButtons(QWidget* parent) : QWidget(parent) {
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
     for (std::size_t i = 0; i < kSideButtons.size(); ++i) {
-        const SideButton& spec = kSideButtons[i];
-        auto* button = new PadButton(QString::fromUtf8(spec.glyph), this);
-        button->setObjectName(QString::fromLatin1(spec.name));
-        button->setToolTip(QString::fromLatin1(spec.tooltip));
+        const SideButton& side = kSideButtons[i];
+        auto* button = new PadButton(QString::fromUtf8(side.glyph), this);
+        button->setObjectName(QString::fromLatin1(side.name));
+        button->setToolTip(QString::fromLatin1(side.tooltip));
         button->setFont(CaptionFont(5.5, true));
         SetButtonFace(button, QColor(224, 224, 224));
         button->setFocusPolicy(Qt::NoFocus);

@@ -36,11 +36,11 @@ ctlKey::ctlKey(QWidget* parent) : QWidget(parent), holder_(new QWidget(this)) {
     holder_->setFocusPolicy(Qt::StrongFocus);
     PlaceTwips(holder_, 20, 20, 1920, 705);
     for (std::size_t i = 0; i < kKeyButtons.size(); ++i) {
-        const KeyButton& spec = kKeyButtons[i];
-        auto* button = new PadButton(QString::fromLatin1(spec.caption), holder_);
+        const KeyButton& pad = kKeyButtons[i];
+        auto* button = new PadButton(QString::fromLatin1(pad.caption), holder_);
         button->setObjectName(QStringLiteral("cmdKey%1").arg(i));
-        button->setToolTip(QString::fromLatin1(spec.tooltip));
-        PlaceTwips(button, spec.left, spec.top, 660, 255);
+        button->setToolTip(QString::fromLatin1(pad.tooltip));
+        PlaceTwips(button, pad.left, pad.top, 660, 255);
         const int index = static_cast<int>(i);
         if (index < kFlat) {
             button->setFont(CaptionFont(8.25, true));
