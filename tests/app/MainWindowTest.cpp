@@ -1,11 +1,11 @@
 #include "MainWindowFixture.h"
 #include "app/FrmTabWindow.h"
-#include "neck/qt/ctlNeck.h"
 #include "app/Settings.h"
 #include "app/controls/CtlDis.h"
 #include "app/controls/CtlPosition.h"
 #include "engine/clsCalculator.h"
 #include "neck/Tablature.h"
+#include "neck/qt/ctlNeck.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -156,6 +156,25 @@ TEST_F(MainWindowTest, SideButtonsSwitchTheFretAndStringNumbers) {
     EXPECT_FALSE(window.Neck()->Board().FretNumbers());
     EXPECT_FALSE(window.Neck()->Board().StringNumbers());
     EXPECT_EQ(settings::Text(settings::kFretNumbers), "False");
+}
+
+} // namespace
+} // namespace fretlore::test
+
+namespace fretlore::test {
+namespace {
+
+// With the program's own dictionaries: the open C major chord, x-3-2-0-1-0.
+TEST_F(MainWindowTest, TheProgramsDictionariesGiveTheOpenCMajorChord) {
+    window_ = std::make_unique<frmMain>(FreshDictionaries());
+    window_->Load();
+    window_->show();
+    Click(QStringLiteral("Key/cmdKey2"));
+    Click(QStringLiteral("ChordExt/cmdExt0"));
+    EXPECT_EQ(Line(*window_, 1), QStringLiteral("C Major"));
+    EXPECT_EQ(window_->Neck()->Board().MIDICode(), "48~52~55~60~64");
+    EXPECT_TRUE(window_->TabWindowForm()->TabText().startsWith(
+        QStringLiteral("   1(e) ------------0------------")));
 }
 
 } // namespace
