@@ -12,6 +12,7 @@ PACKAGES=(
   libfluidsynth-dev timgm6mb-soundfont librtmidi-dev libasound2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
+  xvfb xdotool imagemagick
 )
 JOBS=$(nproc 2>/dev/null || echo 2)
 

@@ -1,0 +1,111 @@
+#include "app/StartUp.h"
+
+#include "Version.h"
+#include "app/Settings.h"
+#include "common/Prompter.h"
+
+#include <QDir>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QLockFile>
+#include <QStandardPaths>
+#include <QWidget>
+#include <QWindow>
+
+namespace fretlore {
+
+namespace {
+constexpr int kWakeTimeoutMs = 1000;
+const QByteArray kComeForward = QByteArrayLiteral("come-forward\n");
+} // namespace
+
+int FirstStartCheck() {
+    const int starts = settings::Int(settings::kFirst);
+    if (starts < 2) {
+        settings::WriteInt(settings::kFirst, starts + 1);
+    }
+    return settings::Int(settings::kFirst);
+}
+
+QString VersionText() {
+    return QString::fromLatin1(kVersion);
+}
+
+void StartSystemDrag(QWidget* window) {
+    if (window == nullptr) {
+        return;
+    }
+    if (QWindow* handle = window->window()->windowHandle()) {
+        handle->startSystemMove();
+    }
+}
+
+QString AlreadyRunningMessage() {
+    return QStringLiteral("Fretlore Pro is already running!\r\n\r\n(Check behind the ebook or in "
+                          "your tray...)");
+}
+
+void HandOverToRunningCopy(const SingleInstance& instance, const QStringList& arguments) {
+    if (arguments.mid(1).join(QLatin1Char(' ')) == QStringLiteral("fromebook")) {
+        ActivePrompter().Message(AlreadyRunningMessage().toStdString(), kMessageTitle,
+                                 MessageIcon::Warning, MessageButtons::Ok);
+    }
+    instance.WakeFirst();
+}
+
+QString SingleInstance::DefaultFolder() {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty()) {
+        folder = QDir::tempPath();
+    }
+    return folder;
+}
+
+SingleInstance::SingleInstance(const QString& folder)
+    : lockPath_(QDir(folder).filePath(QStringLiteral("fretlore-pro.lock"))),
+      socketPath_(QDir(folder).filePath(QStringLiteral("fretlore-pro.socket"))),
+      lock_(std::make_unique<QLockFile>(lockPath_)) {}
+
+SingleInstance::~SingleInstance() {
+    if (server_ != nullptr) {
+        server_->close();
+    }
+}
+
+bool SingleInstance::Claim() {
+    // A lock left by a copy that crashed is found stale (its process is gone) and taken over.
+    if (!lock_->tryLock(0)) {
+        return false;
+    }
+    // Only the holder of the lock may replace a socket file left behind by a crash.
+    QLocalServer::removeServer(socketPath_);
+    server_ = new QLocalServer(this);
+    server_->setSocketOptions(QLocalServer::UserAccessOption);
+    connect(server_, &QLocalServer::newConnection, this, [this] {
+        while (QLocalSocket* caller = server_->nextPendingConnection()) {
+            connect(caller, &QLocalSocket::readyRead, this, [this, caller] {
+                if (caller->readAll().startsWith(kComeForward.trimmed())) {
+                    emit ComeForward();
+                }
+                caller->disconnectFromServer();
+            });
+            connect(caller, &QLocalSocket::disconnected, caller, &QObject::deleteLater);
+        }
+    });
+    server_->listen(socketPath_);
+    return true;
+}
+
+bool SingleInstance::WakeFirst() const {
+    QLocalSocket socket;
+    socket.connectToServer(socketPath_);
+    if (!socket.waitForConnected(kWakeTimeoutMs)) {
+        return false;
+    }
+    socket.write(kComeForward);
+    const bool sent = socket.waitForBytesWritten(kWakeTimeoutMs);
+    socket.disconnectFromServer();
+    return sent;
+}
+
+} // namespace fretlore

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class QLocalServer;
+class QLockFile;
+class QWidget;
+
+namespace fretlore {
+
+// Counts starts up to 2: the first start returns 1 (and writes the default charts), every later
+// start 2.
+int FirstStartCheck();
+
+// The version as shown on the splash and the about box: major.minor.revision.
+QString VersionText();
+
+// Lets the system move a borderless window with the mouse until the button is released.
+void StartSystemDrag(QWidget* window);
+
+// One running copy per user: the first start holds a lock file and listens on a local socket
+// beside it; a later start finds the lock held, asks the first to come to the front, and ends.
+class SingleInstance : public QObject {
+    Q_OBJECT
+public:
+    // The user's runtime folder, or the temporary folder where there is none.
+    static QString DefaultFolder();
+
+    explicit SingleInstance(const QString& folder = DefaultFolder());
+    ~SingleInstance() override;
+
+    // True when this is the only running copy; it then listens for later starts.
+    bool Claim();
+    // Asks the running copy to come to the front; false when it could not be reached.
+    bool WakeFirst() const;
+
+signals:
+    void ComeForward();
+
+private:
+    QString lockPath_;
+    QString socketPath_;
+    std::unique_ptr<QLockFile> lock_;
+    QLocalServer* server_ = nullptr;
+};
+
+// The message a start with the word "fromebook" shows when another copy is running.
+QString AlreadyRunningMessage();
+
+// A later start with another copy running: the word "fromebook" (the whole command line after
+// the program) first shows the already-running message; then the running copy is asked to come
+// to the front.
+void HandOverToRunningCopy(const SingleInstance& instance, const QStringList& arguments);
+
+} // namespace fretlore

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace fretlore {
+
+// The six tips shown when the program folder has no "tips.txt".
+const std::vector<std::string>& BuiltInTips();
+
+// The tips of a file, one a line, trimmed, blank lines skipped. A file that exists but cannot
+// be read gives what could be read; only a missing file falls back to the built-in tips.
+std::vector<std::string> GatherTips(const std::string& tipFile);
+
+// Tip number (from 1) for a random r in [0, 1): every tip equally likely.
+int PickTip(int tipCount, double r);
+
+// The tip after `current`, wrapping to the first.
+int NextTip(int current, int tipCount);
+
+} // namespace fretlore

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/controls/TwipsLayout.h"
+
+#include <QWidget>
+#include <array>
+
+namespace fretlore {
+
+// The 35 chord type buttons, grouped by colour, and Clear. A button's index is its chord type
+// code.
+class ctlChordExt : public QWidget {
+    Q_OBJECT
+public:
+    explicit ctlChordExt(QWidget* parent = nullptr);
+
+    int ExtCode() const { return extCode_; }
+    void Enable();
+
+signals:
+    void Change(int iExt);
+    void Clear();
+    void MouseUp();
+
+private:
+    std::array<PadButton*, 35> buttons_{};
+    int extCode_ = 0;
+};
+
+} // namespace fretlore

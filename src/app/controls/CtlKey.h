@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app/controls/TwipsLayout.h"
+
+#include <QWidget>
+#include <array>
+
+namespace fretlore {
+
+// The key keypad: seven letters, a flat and a sharp. A key is spelled letter first ("C", "#")
+// or accidental first ("#", "C"); each click reports the key text entered so far.
+class ctlKey : public QWidget {
+    Q_OBJECT
+public:
+    explicit ctlKey(QWidget* parent = nullptr);
+
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    const QString& KeyText() const { return keyText_; }
+
+    static constexpr int kFlat = 7;
+    static constexpr int kSharp = 8;
+
+signals:
+    void KeyChange(const QString& strKey);
+    void MouseUp();
+
+private:
+    void OnButton(int index);
+    void ResetAccidentals(int letter);
+
+    QWidget* holder_;
+    std::array<PadButton*, 9> buttons_{};
+    QString keyText_;
+    bool enabled_ = false;
+};
+
+} // namespace fretlore

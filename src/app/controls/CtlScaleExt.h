@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+class QPushButton;
+
+namespace fretlore {
+
+// Up to twelve scale buttons: the scales of the category chosen in the position list.
+class ctlScaleExt : public QWidget {
+    Q_OBJECT
+public:
+    explicit ctlScaleExt(QWidget* parent = nullptr);
+
+    // Fills the buttons with the scales of a category 0..6; other categories leave them blank.
+    void SetSubTypes(int iSubType);
+
+signals:
+    void Change(const QString& strScale);
+
+private:
+    QWidget* holder_;
+    std::array<QPushButton*, 12> buttons_{};
+};
+
+} // namespace fretlore

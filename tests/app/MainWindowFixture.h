@@ -1,0 +1,48 @@
+#pragma once
+
+#include "app/FrmMain.h"
+#include "app/ModalRunner.h"
+#include "common/SettingsStore.h"
+#include "support/ScriptedPrompter.h"
+#include "support/TempFolder.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace fretlore::test {
+
+// C minor seven in two voicings, the first x-3-5-3-4-3; every other chord has none, so the
+// window's wiring is seen apart from the chord dictionary's data.
+inline constexpr const char* kCm7First = "0,6,3,1,5,3,3,1,4,2,3,1";
+inline constexpr const char* kCm7Second = "8,1,10,3,8,1,8,1,8,1,8,1;8,6,1";
+
+CalculatorDictionaries WindowTestDictionaries();
+
+// A main window on fresh settings, a fresh program folder, a scripted prompter and modal
+// windows that close at once unless a test scripts them.
+class MainWindowTest : public testing::Test {
+protected:
+    MainWindowTest();
+    ~MainWindowTest() override;
+
+    // Loads and shows the window as the program does, with its first activation.
+    frmMain& Start();
+    // A button by its object names from the window down: "ChordExt/cmdExt10".
+    QPushButton* Button(const QString& path) const;
+    void Click(const QString& path);
+    QAction* Item(QMenu* menu, const QString& text);
+    void Choose(QMenu* menu, const QString& text);
+
+    MemorySettingsStore settings_;
+    ScopedDataDir dataDir_;
+    ScriptedPrompter prompter_;
+    QStringList modalWindows_;
+    std::unique_ptr<frmMain> window_;
+};
+
+} // namespace fretlore::test

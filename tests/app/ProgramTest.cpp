@@ -1,0 +1,71 @@
+#include "support/TempFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace fretlore::test {
+namespace {
+
+// The real program, started as a user would start it, in a home folder of its own.
+class Program {
+public:
+    explicit Program(const TempFolder& home) {
+        const QString root = QString::fromStdString(home.Path().string());
+        QDir(root).mkpath(QStringLiteral("run"));
+        QFile::setPermissions(root + QStringLiteral("/run"), QFileDevice::ReadOwner |
+                                                                 QFileDevice::WriteOwner |
+                                                                 QFileDevice::ExeOwner);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), root);
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), root + QStringLiteral("/config"));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), root + QStringLiteral("/data"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), root + QStringLiteral("/run"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.remove(QStringLiteral("FRETLORE_DATA_DIR"));
+        process_.setProcessEnvironment(env);
+        runFolder_ = root + QStringLiteral("/run");
+    }
+    ~Program() {
+        if (process_.state() != QProcess::NotRunning) {
+            process_.kill();
+            process_.waitForFinished(5000);
+        }
+    }
+
+    void Start(const QStringList& arguments = {}) {
+        process_.start(QStringLiteral(FRETLORE_PROGRAM), arguments);
+        ASSERT_TRUE(process_.waitForStarted(10000));
+    }
+    bool Listening() const {
+        return QFile::exists(runFolder_ + QStringLiteral("/fretlore-pro.socket"));
+    }
+    QProcess& Process() { return process_; }
+
+private:
+    QProcess process_;
+    QString runFolder_;
+};
+
+TEST(Program, ASecondStartEndsAtOnceAndLeavesTheFirstRunning) {
+    TempFolder home;
+    Program first(home);
+    first.Start();
+    QTRY_VERIFY_WITH_TIMEOUT(first.Listening(), 20000);
+
+    Program second(home);
+    second.Start();
+    ASSERT_TRUE(second.Process().waitForFinished(20000));
+    EXPECT_EQ(second.Process().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.Process().exitCode(), 0);
+    EXPECT_EQ(first.Process().state(), QProcess::Running);
+
+    // The first start wrote its settings: the start counter and the tuning default.
+    EXPECT_TRUE(std::filesystem::exists(home.Path() / "config"));
+}
+
+} // namespace
+} // namespace fretlore::test
