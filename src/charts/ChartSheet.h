@@ -1,0 +1,70 @@
+#pragma once
+
+#include "charts/ChartFile.h"
+#include "neck/Surface.h"
+
+#include <string>
+#include <vector>
+
+// The chart sheet: every item of a chart as a fretboard grid, five to a row, each under its
+// name; or the blank sheet of ten empty grids with a line above each for writing a chord name.
+// The sheet is kept as drawing steps, so the window, the printer and a PDF all draw it sharp.
+namespace fretlore::charts {
+
+inline constexpr int kSheetWidth = 11300;
+inline constexpr int kCellWidth = 1900;
+inline constexpr int kCellsPerRow = 5;
+inline constexpr int kRowHeight = 6000;
+inline constexpr int kGridTopInCell = 200;
+// A name of n characters starts 850 - 36 n to the right of its cell, roughly centred over the
+// grid.
+inline constexpr int kNameCentre = 850;
+inline constexpr int kNameCharacterWidth = 36;
+inline constexpr int kBlankSheetGrids = 10;
+inline constexpr const char* kBlankNameLine = "_____________";
+inline constexpr int kBlankNameLineLeft = 382;
+
+// The sheet's font: the chart window's Tahoma 8.25.
+FontSpec SheetFont();
+
+// A surface that keeps only its picture: the hidden fretboard and the sheet draw on it.
+class PictureSurface final : public Surface {
+public:
+    using Surface::Surface;
+
+protected:
+    void Paint(const DrawOp&) override {}
+};
+
+struct ChartSheet {
+    std::string title; // "Prog_House Chart [16 Items]", or "Blank Chart"
+    int itemCount = 0;
+    int rows = 0;
+    int height = kRowHeight; // one row keeps the starting height
+    Picture picture;         // names and grids, white where the grids are
+};
+
+// The sheet of a chart's items, drawn through a hidden fretboard. An item of no kind shows
+// whatever the fretboard last held, under an empty name.
+ChartSheet DrawChartSheet(const std::string& chartName, const ChartContents& chart);
+
+ChartSheet DrawBlankSheet();
+
+// The left of a name written over a cell: 850 - 36 x its characters, from the cell's left.
+int NameLeftInCell(const std::string& name);
+
+// Printed pages hold two rows of grids each.
+inline constexpr int kPageSheetHeight = 2 * kRowHeight;
+int PageCount(const ChartSheet& sheet);
+
+// Page layout, in twips of the printed page.
+inline constexpr int kPageLeft = 1800;
+inline constexpr int kPageSheetTop = 2980;
+inline constexpr const char* kPageHeader = "Fretlore - https://www.fretlore.example/";
+
+// Draws page `page` (from 1) of the sheet on a printer page `pageWidth` twips wide: the
+// header, the page number, the rule, three lines and a box for notes, and the page's two rows
+// of grids.
+void DrawSheetPage(Surface& page, int pageWidth, const ChartSheet& sheet, int pageNumber);
+
+} // namespace fretlore::charts

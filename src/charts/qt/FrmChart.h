@@ -1,0 +1,63 @@
+#pragma once
+
+#include "charts/ChartSheet.h"
+
+#include <QImage>
+#include <QMainWindow>
+#include <QString>
+
+class QAction;
+class QScrollBar;
+
+namespace fretlore {
+
+// The chart window: the sheet of grids in a white frame with its own scroll bars, and a File
+// menu to print it or export it as PDF.
+class frmChart : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit frmChart(QWidget* parent = nullptr);
+
+    QString ChartName() const { return m_ChartName; }
+    void SetChartName(const QString& name) { m_ChartName = name; }
+
+    // Puts a drawn sheet in the window and names the window after it.
+    void SetSheet(charts::ChartSheet sheet);
+    const charts::ChartSheet& Sheet() const { return m_sheet; }
+
+    // "&Print": the print dialog, then the pages on the chosen printer.
+    void PrintChart();
+    // "Export PDF…": asks for a file and writes the same pages to it.
+    void ExportPdf();
+    // Writes the pages to the named file; false (after telling the user) when it failed.
+    bool ExportPdfTo(const QString& pdfPath);
+
+    // Scroll values in twips, as the scroll bars hold them.
+    void ScrollTo(int vertical, int horizontal);
+
+signals:
+    void OnUnload();
+    void OnPrintChart();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void PlaceSheet();
+    void FrameResized();
+
+    QString m_ChartName;
+    charts::ChartSheet m_sheet;
+
+    QWidget* picFrame;
+    QWidget* picSlide;
+    QScrollBar* VScroll1;
+    QScrollBar* HScroll1;
+    QAction* mnuArrange;
+    QAction* mnuPrint;
+    QAction* mnuExportPdf;
+    QAction* mnuClose;
+};
+
+} // namespace fretlore

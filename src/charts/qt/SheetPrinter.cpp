@@ -1,0 +1,76 @@
+#include "charts/qt/SheetPrinter.h"
+
+#include "common/Twips.h"
+#include "neck/qt/PainterSurface.h"
+
+#include <QFileInfo>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <cmath>
+
+namespace fretlore::charts {
+
+namespace {
+// Twips on a device of any resolution: a printer page is drawn as finely as it prints.
+TwipsPlacement PlacementOn(const QPaintDevice& device) {
+    return TwipsPlacement{device.logicalDpiX() / 1440.0, QPointF(0, 0)};
+}
+} // namespace
+
+int PrintSheet(QPagedPaintDevice& device, const ChartSheet& sheet) {
+    QPainter painter;
+    if (!painter.begin(&device)) {
+        return 0;
+    }
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    // The printer's scale width: the printable width in twips.
+    const int pageWidth =
+        static_cast<int>(std::lround(device.width() * 1440.0 / device.logicalDpiX()));
+    const int pageHeight =
+        static_cast<int>(std::lround(device.height() * 1440.0 / device.logicalDpiY()));
+    const int pages = PageCount(sheet);
+    for (int page = 1; page <= pages; ++page) {
+        PainterSurface surface(painter, PlacementOn(device), pageWidth, pageHeight);
+        DrawSheetPage(surface, pageWidth, sheet, page);
+        if (page < pages && !device.newPage()) {
+            painter.end();
+            return 0;
+        }
+    }
+    painter.end();
+    return pages;
+}
+
+QString WriteSheetPdf(const ChartSheet& sheet, const QString& pdfPath) {
+    QPdfWriter pdf(pdfPath);
+    pdf.setCreator(QStringLiteral("Fretlore Pro"));
+    pdf.setTitle(QString::fromStdString(sheet.title));
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    pdf.setResolution(1200);
+    if (PrintSheet(pdf, sheet) == 0) {
+        return QStringLiteral("the file %1 could not be written").arg(pdfPath);
+    }
+    return {};
+}
+
+QImage RenderSheetImage(const ChartSheet& sheet, double pixelRatio) {
+    const QSize size(static_cast<int>(std::ceil(TwipsToPixels(kSheetWidth) * pixelRatio)),
+                     static_cast<int>(std::ceil(TwipsToPixels(sheet.height) * pixelRatio)));
+    QImage image(size, QImage::Format_RGB32);
+    image.setDevicePixelRatio(pixelRatio);
+    // Ninety-six dots an inch: one pixel is fifteen twips, as the window was drawn.
+    image.setDotsPerMeterX(3780);
+    image.setDotsPerMeterY(3780);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    PainterSurface surface(painter, PlacementOn(image), kSheetWidth, sheet.height);
+    surface.DrawPicture(0, 0, sheet.picture);
+    return image;
+}
+
+} // namespace fretlore::charts

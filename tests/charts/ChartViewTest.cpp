@@ -1,0 +1,137 @@
+#include "charts/ChartFolder.h"
+#include "charts/DefaultCharts.h"
+#include "charts/qt/ClsChart.h"
+#include "charts/qt/FrmChart.h"
+#include "common/SettingsStore.h"
+#include "support/ScriptedPrompter.h"
+#include "support/TempFolder.h"
+
+#include <QAction>
+#include <QScrollBar>
+#include <gtest/gtest.h>
+
+#include <regex>
+
+namespace fretlore {
+namespace {
+
+namespace fs = std::filesystem;
+using charts::ChartFolder;
+
+int PdfPageCount(const fs::path& pdf) {
+    const std::string bytes = test::ReadWholeFile(pdf);
+    std::smatch match;
+    const std::regex count("/Type /Pages[^>]*/Count ([0-9]+)");
+    return std::regex_search(bytes, match, count) ? std::stoi(match[1]) : -1;
+}
+
+class ChartView : public testing::Test {
+protected:
+    void SetUp() override {
+        InstallSettings(&settings);
+        settings.SetText("ChartFile", "remembered");
+        settings.SetText("ChartName", "remembered");
+        ASSERT_TRUE(charts::EnsureChartFolder());
+    }
+    void TearDown() override { InstallSettings(nullptr); }
+
+    std::string WriteChart(const std::string& name, int items, const std::string& extra = "") {
+        std::string bytes = extra;
+        for (int i = 0; i < items; ++i) {
+            bytes += "Chord: G Major (1)~3,2,2,1,0,0,0,0,0,0,3,3\r\n";
+        }
+        test::WriteWholeFile(ChartFolder() + name + ".cht", bytes);
+        return ChartFolder() + name + ".cht";
+    }
+
+    test::ScopedDataDir data;
+    test::ScriptedPrompter prompter;
+    MemorySettingsStore settings;
+    clsChart chart;
+};
+
+TEST_F(ChartView, TitleCountsItemsButNotDescriptions) {
+    charts::WriteDefaultChartFiles();
+    const std::string file = ChartFolder() + "Prog_House.cht";
+    test::WriteWholeFile(file, "DESC:Four chords\r\n" + test::ReadWholeFile(file) + "DESC:!\r\n");
+    chart.ShowChart(QString::fromStdString(file), QStringLiteral("Prog_House"));
+    ASSERT_NE(chart.ChartForm(), nullptr);
+    EXPECT_EQ(chart.ChartForm()->windowTitle(), QStringLiteral("Prog_House Chart [16 Items]"));
+    EXPECT_TRUE(chart.ChartForm()->isVisible());
+    EXPECT_TRUE(prompter.shown.empty());
+}
+
+TEST_F(ChartView, BlankSheetNeedsNoChart) {
+    chart.ShowChart(QStringLiteral("BLANK"), QString());
+    ASSERT_NE(chart.ChartForm(), nullptr);
+    EXPECT_EQ(chart.ChartForm()->windowTitle(), QStringLiteral("Blank Chart"));
+    EXPECT_EQ(chart.ChartForm()->Sheet().height, 12000);
+}
+
+TEST_F(ChartView, NoChartSelectedIsSaidUnderTheTitleChart) {
+    chart.ShowChart(QString(), QString());
+    ASSERT_EQ(prompter.shown.size(), 1u);
+    EXPECT_EQ(prompter.shown[0].text, "No chart selected!");
+    EXPECT_EQ(prompter.shown[0].title, "Chart");
+    EXPECT_EQ(prompter.shown[0].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(chart.ChartForm(), nullptr);
+}
+
+TEST_F(ChartView, DeletedChartFileIsReportedAndForgotten) {
+    chart.ShowChart(QString::fromStdString(ChartFolder() + "Gone.cht"), QStringLiteral("Gone"));
+    ASSERT_EQ(prompter.shown.size(), 1u);
+    EXPECT_EQ(prompter.shown[0].text,
+              "Error: 53 - File not found\n\nThe chart file could not be found.");
+    EXPECT_EQ(prompter.shown[0].title, "Fretlore Pro");
+    EXPECT_EQ(prompter.shown[0].icon, MessageIcon::Critical);
+    EXPECT_EQ(settings.GetText("ChartFile", "?"), "");
+    EXPECT_EQ(settings.GetText("ChartName", "?"), "");
+    EXPECT_EQ(chart.ChartForm(), nullptr);
+}
+
+TEST_F(ChartView, ClosingTheWindowUnloadsTheViewing) {
+    chart.ShowChart(QString::fromStdString(WriteChart("Two", 2)), QStringLiteral("Two"));
+    int unloads = 0;
+    QObject::connect(&chart, &clsChart::OnUnload, [&] { ++unloads; });
+    chart.ChartForm()->findChild<QAction*>(QStringLiteral("mnuClose"))->trigger();
+    EXPECT_EQ(unloads, 1);
+    EXPECT_EQ(chart.ChartForm(), nullptr);
+}
+
+TEST_F(ChartView, ScrollBarsMoveTheSheet) {
+    chart.ShowChart(QString::fromStdString(WriteChart("Twelve", 12)), QStringLiteral("Twelve"));
+    frmChart* form = chart.ChartForm();
+    auto* vertical = form->findChild<QScrollBar*>(QStringLiteral("VScroll1"));
+    const int frameHeight = form->findChild<QWidget*>(QStringLiteral("picFrame"))->height() * 15;
+    EXPECT_EQ(vertical->maximum(), 18000 - frameHeight + 300);
+    form->ScrollTo(600, 300);
+    EXPECT_EQ(form->findChild<QWidget*>(QStringLiteral("picSlide"))->pos(), QPoint(47, -40));
+}
+
+class ChartPdfPages : public ChartView, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(ChartPdfPages, TwoRowsAPageDrawnNotCopied) {
+    const auto [items, pages] = GetParam();
+    chart.ShowChart(QString::fromStdString(WriteChart("Sheet", items)), QStringLiteral("Sheet"));
+    const fs::path pdf = data.Path() / "sheet.pdf";
+    ASSERT_TRUE(chart.ChartForm()->ExportPdfTo(QString::fromStdString(pdf.string())));
+    EXPECT_EQ(PdfPageCount(pdf), pages);
+    const std::string bytes = test::ReadWholeFile(pdf);
+    EXPECT_EQ(bytes.find("/Subtype /Image"), std::string::npos);
+    EXPECT_NE(bytes.find("/Type /Font"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, ChartPdfPages,
+                         testing::Values(std::pair{3, 1}, std::pair{6, 1}, std::pair{11, 2},
+                                         std::pair{25, 3}));
+
+TEST_F(ChartView, ExportToAnUnwritablePlaceIsReported) {
+    chart.ShowChart(QStringLiteral("BLANK"), QString());
+    EXPECT_FALSE(chart.ChartForm()->ExportPdfTo(
+        QString::fromStdString((data.Path() / "no such folder" / "x.pdf").string())));
+    ASSERT_EQ(prompter.shown.size(), 1u);
+    EXPECT_EQ(prompter.shown[0].icon, MessageIcon::Critical);
+}
+
+} // namespace
+} // namespace fretlore
