@@ -1,7 +1,6 @@
 // Whole chart files as they come from disk (UTF-8 or the older Western code page, CR LF or LF),
 // read, written back and drawn as a sheet.
 #include "FuzzInput.h"
-
 #include "charts/ChartFile.h"
 #include "charts/ChartSheet.h"
 #include "charts/ChartText.h"

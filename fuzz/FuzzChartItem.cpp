@@ -1,7 +1,6 @@
 // One chart item line ("Chord: E 9 (3)~code", "Map: ...~C-E-G~True") as the chart manager and
 // the chart view read it, and what the fretboard is given to show it.
 #include "FuzzInput.h"
-
 #include "charts/ChartItem.h"
 #include "neck/Fretboard.h"
 #include "neck/RecordingSurface.h"

@@ -1,7 +1,6 @@
 // Fingering codes and voicing lists, as they come from the dictionaries, from charts and from
 // the clipboard, read and drawn on the fretboard.
 #include "FuzzInput.h"
-
 #include "dictionary/FingeringCode.h"
 #include "neck/Fretboard.h"
 #include "neck/RecordingSurface.h"

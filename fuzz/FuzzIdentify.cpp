@@ -1,7 +1,6 @@
 // The identify command's reading of frets: "x32010", "x,3,2,0,1,0" or a MIDI code. Each line of
 // the input is one word of the command line after "identify".
 #include "FuzzInput.h"
-
 #include "cli/Commands.h"
 
 #include <sstream>

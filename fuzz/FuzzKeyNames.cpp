@@ -2,7 +2,6 @@
 // catalogue hand them to the calculator. Lines: key, selection, formula; the first byte picks
 // chord or scale mode.
 #include "FuzzInput.h"
-
 #include "engine/Notes.h"
 #include "engine/Text.h"
 #include "engine/clsCalculator.h"

@@ -1,7 +1,6 @@
 // MIDI codes ("48~52~55") as the chord generator and the identify command pass them on, named
 // against the whole chord catalogue.
 #include "FuzzInput.h"
-
 #include "engine/clsCalculator.h"
 
 using namespace fretlore;

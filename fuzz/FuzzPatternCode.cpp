@@ -1,6 +1,5 @@
 // Scale pattern codes and pattern lists, read and drawn on the fretboard.
 #include "FuzzInput.h"
-
 #include "dictionary/PatternCode.h"
 #include "neck/Fretboard.h"
 #include "neck/RecordingSurface.h"
