@@ -2,7 +2,8 @@
 # Set-up and build for Fretlore Pro on Debian 12. Safe to run again.
 #   ./build.sh run   install what is missing, make a release build, start the program
 #   ./build.sh test  install what is missing, run the whole suite in a normal and in an
-#                    AddressSanitizer + UndefinedBehaviorSanitizer build
+#                    AddressSanitizer + UndefinedBehaviorSanitizer build, then each fuzz
+#                    target for FRETLORE_FUZZ_SECONDS (30) seconds
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -13,6 +14,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
   xvfb xdotool imagemagick
+  clang-14 libfuzzer-14-dev libclang-rt-14-dev
 )
 JOBS=$(nproc 2>/dev/null || echo 2)
 
@@ -58,6 +60,7 @@ case "${1:-}" in
     configure_and_build build/sanitize -DCMAKE_BUILD_TYPE=Debug -DFRETLORE_SANITIZE=ON -DFRETLORE_BUILD_BENCH=OFF
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
       run_suite build/sanitize
+    fuzz/run.sh "${FRETLORE_FUZZ_SECONDS:-30}"
     ;;
   *)
     echo "usage: ./build.sh run|test" >&2

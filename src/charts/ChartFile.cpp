@@ -14,6 +14,20 @@ namespace {
 std::error_code StreamError() {
     return {errno != 0 ? errno : EIO, std::generic_category()};
 }
+
+// The description lines joined, with every "DESC:" taken out, also those that only form once
+// another is gone ("DESDESC:C:") or where two lines meet ("DES" and "C:"). A description kept
+// with a "DESC:" inside would lose it the next time the chart is rewritten and read.
+std::string WithoutDescriptionMarks(std::string text) {
+    std::size_t at = text.find(kDescriptionStart);
+    while (at != std::string::npos) {
+        text.erase(at, kDescriptionStart.size());
+        // A mark that the erasure closed up starts at most four characters before it.
+        const std::size_t back = kDescriptionStart.size() - 1;
+        at = text.find(kDescriptionStart, at > back ? at - back : 0);
+    }
+    return text;
+}
 } // namespace
 
 ChartContents ParseChart(std::string_view utf8Text) {
@@ -23,16 +37,12 @@ ChartContents ParseChart(std::string_view utf8Text) {
             continue;
         }
         if (line.starts_with(kDescriptionStart)) {
-            std::string text = line;
-            for (std::size_t at = text.find(kDescriptionStart); at != std::string::npos;
-                 at = text.find(kDescriptionStart, at)) {
-                text.erase(at, kDescriptionStart.size());
-            }
-            contents.description += text;
+            contents.description += line;
             continue;
         }
         contents.items.push_back(ReadItemLine(line));
     }
+    contents.description = WithoutDescriptionMarks(std::move(contents.description));
     return contents;
 }
 

@@ -15,7 +15,11 @@ std::string ChordCodeOfTabEntry(const TabEntryBoxes& boxes) {
         fret = Trimmed(fret);
         // A box left with only part of its dashes ("-") means no note either; an empty fret
         // would leave the code one number short.
-        if (fret.empty() || ToLower(typed) == "x") {
+        // Only a fret number goes into the code: a typed "," ";" or "$" would otherwise add
+        // strings, barres or a root to the chord.
+        const bool isNumber =
+            std::all_of(fret.begin(), fret.end(), [](char c) { return c >= '0' && c <= '9'; });
+        if (fret.empty() || !isNumber) {
             code += "0,6,";
             continue;
         }

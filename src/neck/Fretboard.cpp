@@ -286,6 +286,10 @@ void Fretboard::WriteChord(const std::string& strChordCode, bool bGenerateChord)
 }
 
 void Fretboard::DrawBarre(int fret, int firstString, int lastString) {
+    // A barre beyond the neck's frets (only a damaged chart holds one) has nowhere to lie.
+    if (!CellTop(fret)) {
+        return;
+    }
     const int y = fret * 200 + 80;
     const int from = BarreX(kBarreStartX, firstString);
     const int to = BarreX(kBarreEndX, lastString);

@@ -50,6 +50,24 @@ TEST(ChartReading, DescriptionsJoinAndBlankLinesNeitherEndNorCount) {
     EXPECT_EQ(chart.items[2], (ChartItem{"Chord: G Major (1)", "g"}));
 }
 
+TEST(ChartReading, DescriptionKeepsNoMarkSoARewriteChangesNothing) {
+    // Marks that only appear once another is taken out, or where two description lines meet.
+    const struct {
+        const char* text;
+        const char* description;
+    } cases[] = {
+        {"DESC:DESDESC:C:x\r\n", "x"},
+        {"DESC:a\r\nDESC:DES\r\nDESC:C:b\r\n", "ab"},
+        {"DESC:DESC:DESC:\r\n", ""},
+        {"DESC:Verse DESC \r\n", "Verse DESC "},
+    };
+    for (const auto& row : cases) {
+        const ChartContents chart = ParseChart(row.text);
+        EXPECT_EQ(chart.description, row.description) << row.text;
+        EXPECT_EQ(ParseChart(ChartBytes(chart)), chart) << row.text;
+    }
+}
+
 TEST(ChartReading, MissingFileReadsAsNothing) {
     test::TempFolder temp;
     EXPECT_FALSE(ReadChartFile((temp.Path() / "gone.cht").string()).has_value());

@@ -252,6 +252,9 @@ TEST(TabEntry, TypedFretsBecomeAFingeringCodeFromStringSixUp) {
         {{"--", "--", "--", "--", "--", "--"}, "0,6,0,6,0,6,0,6,0,6,0,6"},
         {{"", " ", "X", "-3", "12", "-"}, "0,6,12,0,3,0,0,6,0,6,0,6"},
         {{"3-", " 5 ", "x", "x", "7", "5"}, "5,0,7,0,0,6,0,6,5,0,3,0"},
+        // Code punctuation typed into a box adds no string, barre or root: the string is muted.
+        {{"3;", "1,2", "$C", "|", "~4", "a"}, "0,6,0,6,0,6,0,6,0,6,0,6"},
+        {{"0", "1", "0", "2", "3;9", "x"}, "0,6,0,6,2,0,0,0,1,0,0,0"},
     };
     for (const TabCase& row : cases) {
         EXPECT_EQ(ChordCodeOfTabEntry(row.boxes), row.code);

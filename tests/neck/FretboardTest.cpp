@@ -207,6 +207,16 @@ TEST_F(BoardTest, MalformedBarreDrawsNothingElseDoes) {
     EXPECT_EQ(LinesFrom(870, 490, 1230, 490).size(), 1u);
 }
 
+TEST_F(BoardTest, BarreBeyondTheNeckDrawsNothingElseDoes) {
+    // A damaged chart's barre far past fret 24 once overflowed the board's arithmetic.
+    Board().WriteChord("1,1,3,3,3,4,2,2,1,1,1,1;371111173,6,1;-3,6,1;2,4,2");
+    for (const DrawOp& line : surface.Shown(DrawOp::Kind::Line)) {
+        EXPECT_FALSE(line.x1 == 390 && line.x2 == 1460 && line.y1 == line.y2) << line.y1;
+    }
+    EXPECT_EQ(LinesFrom(870, 490, 1230, 490).size(), 1u);
+    EXPECT_EQ(Board().MIDICode(), "41~48~53~57~60~65");
+}
+
 struct SecondLine {
     std::size_t length;
     int x;
