@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QScrollBar>
 #include <QTimer>
+#include <QToolButton>
 #include <filesystem>
 
 namespace fretlore {
@@ -60,6 +61,15 @@ void frmMain::BuildPlayer() {
     });
     connect(lstDevices_, &QListWidget::currentRowChanged, this, &frmMain::OnDeviceClick);
     connect(tmrOff_, &QTimer::timeout, this, &frmMain::OnOffTimer);
+    // A device chosen in the player's chooser opens bare; it gets the player's instrument once
+    // the chooser has closed, so the guitar still sounds as a guitar.
+    if (auto* devices = MIDI_->findChild<QToolButton*>(QStringLiteral("cmdDevices"))) {
+        connect(devices, &QToolButton::clicked, this, [this] {
+            if (MIDI_OUT::IsDeviceOpen()) {
+                MIDI_OUT::ProgramChange(0, 0, MIDI_->Sound());
+            }
+        });
+    }
 }
 
 // The player's start: the instrument list, the tuning, the devices with the first one opened,

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
@@ -218,6 +219,67 @@ TEST_F(PlaybackTest, TheOffTimerSilencesOnItsFifthTickFirstAndItsFourthLater) {
     EXPECT_TRUE(Silenced());
     EXPECT_FALSE(off.isActive());
     EXPECT_EQ(window_->OffTicks(), 1);
+}
+
+TEST_F(PlaybackTest, ClosingDuringPlaySilencesAndClosesTheDeviceAtOnce) {
+    settings::WriteInt(settings::kTempo, kMinTempo);
+    Start();
+    ShowCm7();
+    QTimer::singleShot(50, window_.get(), [this] { window_->close(); });
+    Play();
+    EXPECT_LT(NotesPlayed().size(), 5U);
+    EXPECT_TRUE(Silenced());
+    EXPECT_FALSE(midi_.IsOpen());
+    EXPECT_FALSE(window_->Playing());
+}
+
+// The player's three choosers: what is chosen takes effect and is remembered.
+
+class ChooserTest : public PlaybackTest {
+protected:
+    // Clicks a chooser button and, once the chooser is up, picks `row` and presses OK.
+    void Choose(const char* button, int row) {
+        bool answered = false;
+        QTimer::singleShot(0, window_.get(), [this, row, &answered] {
+            FrmMaint* chooser = window_->Player()->Chooser();
+            ASSERT_NE(chooser, nullptr);
+            chooser->findChild<QListWidget*>(QStringLiteral("lst"))->setCurrentRow(row);
+            QTest::mouseClick(chooser->findChild<QPushButton*>(QStringLiteral("btnOk")),
+                              Qt::LeftButton);
+            answered = true;
+        });
+        QTest::mouseClick(PlayerButton(button), Qt::LeftButton);
+        EXPECT_TRUE(answered);
+        EXPECT_EQ(window_->Player()->Chooser(), nullptr);
+    }
+};
+
+TEST_F(ChooserTest, ChosenDeviceOpensWithThePlayersInstrument) {
+    RecordingBackend port({"Port A"});
+    InstallMidiBackends(&midi_, &port);
+    Start();
+    Choose("cmdDevices", 1);
+    EXPECT_FALSE(midi_.IsOpen());
+    EXPECT_TRUE(port.IsOpen());
+    EXPECT_EQ(settings::Int(settings::kDev), 1);
+    ASSERT_FALSE(port.Messages().empty());
+    EXPECT_EQ(port.Messages().back().Status(), kProgramChange);
+    EXPECT_EQ(port.Messages().back().Data1(), window_->Player()->Sound());
+    window_.reset();
+    InstallMidiBackends(nullptr, nullptr);
+}
+
+TEST_F(ChooserTest, ChosenInstrumentAndStrumAreUsedAndRemembered) {
+    Start();
+    Choose("cmdSound", 30);
+    EXPECT_EQ(window_->Player()->Sound(), 30);
+    EXPECT_EQ(settings::Int(settings::kLastSound), 30);
+    Choose("cmdStrum", 5); // all strings at once
+    EXPECT_EQ(settings::Int(settings::kStrum), 5);
+    ShowCm7();
+    midi_.ClearMessages();
+    Play();
+    EXPECT_EQ(NotesPlayed(), NotesOfMidiCode(window_->Neck()->Board().MIDICode()));
 }
 
 // Chart play.
