@@ -4,7 +4,9 @@
 #include "app/Settings.h"
 #include "app/controls/CtlDis.h"
 #include "charts/ChartFolder.h"
+#include "charts/qt/ClsChart.h"
 #include "charts/qt/CtlChartControls.h"
+#include "charts/qt/FrmChart.h"
 #include "common/AppFolder.h"
 #include "engine/clsCalculator.h"
 #include "midi/MidiOut.h"
@@ -369,6 +371,20 @@ TEST_F(PlaybackTest, SelectingAChartMakesItTheCurrentChartAndRemembersIt) {
     EXPECT_EQ(ChartLabel(), QStringLiteral("Chart: Prog_Hotel"));
     EXPECT_EQ(window_->ChartControl()->ChartName(), QStringLiteral("Prog_Hotel"));
     EXPECT_EQ(ChartItems().count(), 8);
+}
+
+TEST_F(PlaybackTest, ViewCurrentChartShowsTheRememberedChartUntilItsWindowCloses) {
+    Start();
+    SelectChart(QStringLiteral("Prog_Hotel"));
+    Choose(window_->HiddenMenu(), QStringLiteral("&View Current Chart"));
+    ASSERT_NE(window_->ChartView(), nullptr);
+    frmChart* sheet = window_->ChartView()->ChartForm();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_EQ(window_->ChartView()->ChartName(), QStringLiteral("Prog_Hotel"));
+    sheet->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(window_->ChartView(), nullptr);
 }
 
 TEST_F(PlaybackTest, ARememberedChartThatIsGoneGivesNoCurrentChart) {
