@@ -15,11 +15,17 @@ class QMenu;
 class QPushButton;
 class QScrollBar;
 class QSystemTrayIcon;
+class QTimer;
 
 namespace fretlore {
 
 class clsCalculator;
+class clsChart;
+class CtlMIDI;
 class ctlButtons;
+class ctlChartControls;
+class frmEnterTab;
+class SystemMidiBackends;
 class ctlChordExt;
 class ctlDis;
 class ctlKey;
@@ -65,6 +71,23 @@ public:
     QMenu* TrayMenu() const { return mnuTray_; }
     frmHelp* HelpWindow() const;
 
+    // Playback and charts.
+    CtlMIDI* Player() const { return MIDI_; }
+    ctlChartControls* ChartControl() const { return chartControl_; }
+    QListWidget* DeviceList() const { return lstDevices_; }
+    QListWidget* Matches() const { return lstMatches_; }
+    QAction* ViewChartItem() const { return mnuViewChart_; }
+    clsChart* ChartView() const;
+    QTimer* OffTimer() const { return tmrOff_; }
+    int OffTicks() const { return offTicks_; }
+    // True while a Play command runs.
+    bool Playing() const { return bPlaying_; }
+    // The current chart's file; empty when there is no current chart.
+    const QString& CurrentChartFile() const { return chartFileTag_; }
+    // By default the window opens this computer's MIDI devices at load; a caller that has
+    // installed devices of its own (a recording device in tests) turns that off first.
+    void SetOwnMidiDevices(bool own) { ownMidiDevices_ = own; }
+
     // Puts the tablature window at its dock place and moves the menu's check mark there.
     void PlaceTabWindow();
     void ShowTips();
@@ -106,6 +129,34 @@ private:
     void OnSideButton(int index);
     void OnTabButtonClick();
     void ShowTabWindowForMode();
+
+    // playback
+    void BuildPlayer();
+    void StartPlayer();
+    void OnPlay();
+    void OnPlayerStop();
+    void PlayChart();
+    void PlayChartItem(const QString& line);
+    void OnOffTimer();
+    void OnDeviceClick();
+    void StopPlayback();
+
+    // charts
+    void BuildCharts();
+    void StartCharts();
+    void ConfigureChartMode(int mode);
+    void AddToChart();
+    void OnChartClick(const QString& chartFile, const QString& chartName);
+    void ShowChart(const QString& chartFile, const QString& chartName);
+    void ViewCurrentChart();
+
+    // chord generator
+    void ConnectGenerator();
+    void ConfigureGeneratorMode();
+    void ClearMatches();
+    void AddMatch(const QString& strKey, const QString& strExtension);
+    void EnterChordTab();
+    void ClearFretboard();
 
     // docking
     void OnDockItem(int dock);
@@ -149,6 +200,15 @@ private:
     QSystemTrayIcon* tray_ = nullptr;
     QPointer<frmHelp> help_;
 
+    std::unique_ptr<SystemMidiBackends> midiBackends_;
+    CtlMIDI* MIDI_ = nullptr;
+    QListWidget* lstDevices_ = nullptr;
+    QTimer* tmrOff_ = nullptr;
+    ctlChartControls* chartControl_ = nullptr;
+    QPointer<clsChart> objChart_;
+    QAction* mnuViewChart_ = nullptr;
+    QString chartFileTag_; // the chart label's hidden tag
+
     QString sCurrentKey_;
     bool tipShown_ = false;
     bool mapWithNames_ = false;
@@ -158,6 +218,10 @@ private:
     bool activationQueued_ = false;
     bool unloaded_ = false;
     bool dragging_ = false;
+    bool ownMidiDevices_ = true;
+    bool bPlaying_ = false;
+    bool chartStopRequested_ = false;
+    int offTicks_ = 0;
     QPoint grabOffset_;
 };
 

@@ -7,8 +7,12 @@
 #include "app/controls/CtlKey.h"
 #include "app/controls/CtlPosition.h"
 #include "app/controls/CtlScaleExt.h"
+#include "charts/qt/CtlChartControls.h"
 #include "engine/CalculatorListener.h"
 #include "engine/clsCalculator.h"
+#include "midi/backends/SystemBackends.h"
+#include "midi/qt/CtlMIDI.h"
+#include "midi/qt/FrmMaint.h"
 #include "neck/Fretboard.h"
 #include "neck/qt/ctlNeck.h"
 
@@ -51,6 +55,10 @@ class frmMain::CalculatorEvents final : public CalculatorListener {
 public:
     explicit CalculatorEvents(frmMain& window) : w_(window) {}
 
+    void ClearMatches() override { w_.ClearMatches(); }
+    void AddMatch(const std::string& strKey, const std::string& strExtension) override {
+        w_.AddMatch(Q(strKey), Q(strExtension));
+    }
     void OnDisplay(const std::string& Text1, const std::string& Text2,
                    const std::string& Text3) override {
         w_.display_->SetDisplay(1, Q(Text1));
@@ -70,6 +78,7 @@ public:
     }
     void NoChord(const std::string& Text) override {
         w_.neck_->Board().PrintNoChord("Not Available", Text);
+        w_.MIDI_->PlayButtons(2);
     }
     void OnMode(int Mode, const std::string&) override { w_.ConfigureMode(Mode); }
     void OnScaleType(int iType) override {
@@ -96,6 +105,9 @@ frmMain::frmMain(CalculatorDictionaries dictionaries, QWidget* parent)
       keySource_(std::make_unique<KeySource>(*this)) {
     BuildFrame();
     BuildMenus();
+    BuildPlayer();
+    BuildCharts();
+    ConnectGenerator();
     neck_->Board().SetKeySource(keySource_.get());
     // What the fretboard draws is written out as tablature in the tablature window.
     const auto showTab = [this](const std::string& tab) {
@@ -103,10 +115,20 @@ frmMain::frmMain(CalculatorDictionaries dictionaries, QWidget* parent)
             tabWindow_->SetTabText(Q(tab));
         }
     };
-    connect(neck_, &ctlNeck::OnChord, this,
-            [this, showTab] { showTab(neck_->Board().ChordTab()); });
-    connect(neck_, &ctlNeck::OnScale, this,
-            [this, showTab] { showTab(neck_->Board().ScaleTab()); });
+    // Something drawn that can be played enables Play, unless a Play is running already.
+    connect(neck_, &ctlNeck::OnChord, this, [this, showTab] {
+        showTab(neck_->Board().ChordTab());
+        if (objCalculator_ && objCalculator_->Mode() <= kChartPlayMode && !bPlaying_) {
+            MIDI_->PlayButtons(0);
+        }
+    });
+    connect(neck_, &ctlNeck::OnScale, this, [this, showTab] {
+        showTab(neck_->Board().ScaleTab());
+        if (objCalculator_ && objCalculator_->Mode() <= kChordGeneratorMode && !bPlaying_) {
+            MIDI_->PlayButtons(0);
+        }
+    });
+    connect(neck_, &ctlNeck::OnMap, this, [this] { MIDI_->PlayButtons(2); });
     connect(neck_, &ctlNeck::NoChord, this,
             [this, showTab] { showTab(neck_->Board().ChordTab()); });
 }
@@ -161,6 +183,7 @@ void frmMain::ConnectControls() {
 
 void frmMain::ConfigureMode(int mode) {
     neck_->Board().Clear();
+    MIDI_->PlayButtons(2);
     ShowTabWindowForMode();
     key_->show();
     pos_->show();
@@ -168,11 +191,16 @@ void frmMain::ConfigureMode(int mode) {
     lblTune_->show();
     sCurrentKey_.clear();
     lblMode_->setText(QString::fromLatin1(ModeCaption(mode)));
-    if (mode != kChordMode && mode != kScaleMode) {
-        // The chart modes and the chord generator arrange the window with their own wiring.
+    if (mode == kChartPlayMode || mode == kChartManagerMode) {
+        ConfigureChartMode(mode);
+        return;
+    }
+    if (mode == kChordGeneratorMode) {
+        ConfigureGeneratorMode();
         return;
     }
     const bool chords = mode == kChordMode;
+    chartControl_->hide();
     cmdEnter_->hide();
     cmdClearFretboard_->hide();
     lstMatches_->hide();
@@ -201,7 +229,7 @@ void frmMain::OnSideButton(int index) {
     Fretboard& board = neck_->Board();
     switch (index) {
     case ctlButtons::kAdd:
-        // Adding the grid to the current chart belongs to the chart wiring.
+        AddToChart();
         break;
     case ctlButtons::kNoteMap:
         if (objCalculator_->Mode() != kChordGeneratorMode) {

@@ -15,10 +15,13 @@
 #include "app/controls/CtlPosition.h"
 #include "app/controls/CtlScaleExt.h"
 #include "app/controls/TwipsLayout.h"
+#include "charts/DefaultCharts.h"
+#include "charts/qt/CtlChartControls.h"
 #include "common/AppFolder.h"
 #include "common/Prompter.h"
 #include "common/Twips.h"
 #include "engine/clsCalculator.h"
+#include "midi/backends/SystemBackends.h"
 #include "neck/qt/ctlNeck.h"
 
 #include <QCloseEvent>
@@ -205,8 +208,8 @@ void frmMain::BuildMenus() {
     generatorSeparator->setVisible(false);
     generator->setVisible(false);
     mnuHidden_->addSeparator();
-    QAction* viewChart = mnuHidden_->addAction(QStringLiteral("&View Current Chart"));
-    viewChart->setObjectName(QStringLiteral("mnuViewChart"));
+    mnuViewChart_ = mnuHidden_->addAction(QStringLiteral("&View Current Chart"));
+    mnuViewChart_->setObjectName(QStringLiteral("mnuViewChart"));
     mnuHidden_->addSeparator();
 
     QMenu* tabWindow = mnuHidden_->addMenu(QStringLiteral("Tab &Window..."));
@@ -271,12 +274,14 @@ void frmMain::OnModeItem(QAction* item, int mode) {
 }
 
 void frmMain::Load() {
-    FirstStartCheck();
-    // The wiring of charts and playback adds its start-up duties here: the default charts on
-    // the first start, the instrument list, the player's device and tuning.
+    if (FirstStartCheck() == 1) {
+        charts::WriteDefaultCharts();
+    }
+    StartPlayer();
     tabWindow_ = std::make_unique<frmTabWindow>();
     connect(tabWindow_.get(), &frmTabWindow::ButtonClick, this, &frmMain::OnTabButtonClick);
     connect(tabWindow_.get(), &frmTabWindow::TextGotFocus, this, &frmMain::FocusNeck);
+    StartCharts();
     objCalculator_ = std::make_unique<clsCalculator>(dictionaries_);
     ConnectControls();
     objCalculator_->SetMode(kChordMode);
@@ -307,6 +312,7 @@ void frmMain::FirstActivation() {
         CheckDockItem(settings::Int(settings::kTabWinDock));
         PlaceTabWindow();
     }
+    chartControl_->SetInitialized(true);
     if (settings::Int(settings::kTOD) == 1) {
         ShowTips();
     }
@@ -416,7 +422,7 @@ void frmMain::Unload() {
         return;
     }
     unloaded_ = true;
-    // The wiring of playback silences and closes the MIDI output first.
+    StopPlayback();
     if (tray_ != nullptr) {
         tray_->hide();
     }

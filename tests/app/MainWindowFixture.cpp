@@ -2,6 +2,7 @@
 
 #include "dictionary/ScaleCatalogue.h"
 #include "dictionary/ScaleDictionary.h"
+#include "midi/MidiOut.h"
 
 #include <QWidget>
 #include <string>
@@ -27,6 +28,7 @@ CalculatorDictionaries WindowTestDictionaries() {
 
 MainWindowTest::MainWindowTest() {
     InstallSettings(&settings_);
+    InstallMidiBackends(&midi_, nullptr);
     InstallModalRunner([this](QDialog& dialog) {
         modalWindows_ << dialog.objectName();
         dialog.close();
@@ -36,12 +38,14 @@ MainWindowTest::MainWindowTest() {
 
 MainWindowTest::~MainWindowTest() {
     window_.reset();
+    InstallMidiBackends(nullptr, nullptr);
     InstallModalRunner({});
     InstallSettings(nullptr);
 }
 
 frmMain& MainWindowTest::Start() {
     window_ = std::make_unique<frmMain>(WindowTestDictionaries());
+    window_->SetOwnMidiDevices(false);
     window_->Load();
     window_->show();
     window_->FirstActivation();

@@ -3,6 +3,7 @@
 #include "app/FrmMain.h"
 #include "app/ModalRunner.h"
 #include "common/SettingsStore.h"
+#include "midi/RecordingBackend.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempFolder.h"
 
@@ -23,8 +24,8 @@ inline constexpr const char* kCm7Second = "8,1,10,3,8,1,8,1,8,1,8,1;8,6,1";
 
 CalculatorDictionaries WindowTestDictionaries();
 
-// A main window on fresh settings, a fresh program folder, a scripted prompter and modal
-// windows that close at once unless a test scripts them.
+// A main window on fresh settings, a fresh program folder, a scripted prompter, a recording
+// MIDI device and modal windows that close at once unless a test scripts them.
 class MainWindowTest : public testing::Test {
 protected:
     MainWindowTest();
@@ -40,6 +41,8 @@ protected:
 
     MemorySettingsStore settings_;
     ScopedDataDir dataDir_;
+    // The window's only MIDI device: it keeps every message the window sends.
+    RecordingBackend midi_;
     ScriptedPrompter prompter_;
     QStringList modalWindows_;
     std::unique_ptr<frmMain> window_;
