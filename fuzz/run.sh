@@ -21,24 +21,40 @@ if [ ${#targets[@]} -eq 0 ]; then
   mapfile -t targets <"$BUILD/targets.txt"
 fi
 
-passed=0
-failed=0
-for target in "${targets[@]}"; do
-  work="$BUILD/corpus/$target"
-  findings="$BUILD/findings/$target"
-  log="$BUILD/logs/$target.log"
+# One target on its own: fuzzes it and writes its verdict to the status file.
+fuzz_one() {
+  local target=$1 work="$BUILD/corpus/$1" findings="$BUILD/findings/$1" log="$BUILD/logs/$1.log"
   mkdir -p "$work" "$findings" "$(dirname "$log")"
   # -timeout: one input that takes this long is a hang, and a finding.
   "$BUILD/$target" "$work" "fuzz/corpus/$target" -max_total_time="$SECONDS_EACH" -timeout=10 \
     -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$findings/" >"$log" 2>&1
-  status=$?
+  echo $? >"$BUILD/logs/$target.status"
+}
+
+# The targets are single-threaded: run as many at once as there are cores.
+running=0
+for target in "${targets[@]}"; do
+  fuzz_one "$target" &
+  running=$((running + 1))
+  if [ $running -ge "$JOBS" ]; then
+    wait -n
+    running=$((running - 1))
+  fi
+done
+wait
+
+passed=0
+failed=0
+for target in "${targets[@]}"; do
+  log="$BUILD/logs/$target.log"
+  status=$(cat "$BUILD/logs/$target.status" 2>/dev/null || echo 1)
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
-  if [ $status -eq 0 ]; then
+  if [ "$status" -eq 0 ]; then
     passed=$((passed + 1))
     echo "fuzz $target: ${runs:-?} inputs in ${SECONDS_EACH}s, no finding"
   else
     failed=$((failed + 1))
-    echo "fuzz $target: FAILED after ${runs:-?} inputs (exit $status); log $log, input in $findings/"
+    echo "fuzz $target: FAILED after ${runs:-?} inputs (exit $status); log $log, input in $BUILD/findings/$target/"
     grep -E 'ERROR|SUMMARY|broken:|runtime error' "$log" | head -5
   fi
 done

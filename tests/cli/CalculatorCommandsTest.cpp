@@ -1,4 +1,5 @@
 #include "cli/Commands.h"
+#include "support/CliRun.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -6,19 +7,6 @@
 
 namespace fretlore::cli {
 namespace {
-
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-CliRun RunCli(const std::vector<std::string>& args) {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = Run(args, {out, err});
-    return {status, out.str(), err.str()};
-}
 
 TEST(CliIdentify, EveryWayOfWritingOpenCNamesCMajor) {
     const std::string expected = "C Major (1-3-5)\n"

@@ -1,5 +1,6 @@
 #include "cli/ChordSelection.h"
 #include "cli/Commands.h"
+#include "support/CliRun.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -7,19 +8,6 @@
 
 namespace fretlore::cli {
 namespace {
-
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-CliRun RunCli(const std::vector<std::string>& args) {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = Run(args, {out, err});
-    return {status, out.str(), err.str()};
-}
 
 TEST(CliChord, ListPrintsExactlyTheDictionaryAnswer) {
     const CliRun moveableF = RunCli({"chord", "F", "Major", "--family", "moveable", "--list"});

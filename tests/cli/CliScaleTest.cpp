@@ -1,4 +1,5 @@
 #include "cli/Commands.h"
+#include "support/CliRun.h"
 #include "cli/ScaleSelection.h"
 
 #include <algorithm>
@@ -7,19 +8,6 @@
 
 namespace fretlore::cli {
 namespace {
-
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-CliRun RunCli(const std::vector<std::string>& args) {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = Run(args, {out, err});
-    return {status, out.str(), err.str()};
-}
 
 constexpr const char* kCMajorPosition5 =
     "6,8,1|6,10,2|6,12,4|5,8,1|5,10,2|5,12,4|4,9,1|4,10,2|4,12,4|3,9,1|3,10,2|3,12,4|2,10,1|"

@@ -1,4 +1,5 @@
 #include "cli/Commands.h"
+#include "support/CliRun.h"
 
 #include <gtest/gtest.h>
 
@@ -6,19 +7,6 @@
 
 namespace fretlore::cli {
 namespace {
-
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-CliRun RunCli(const std::vector<std::string>& args) {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = Run(args, {out, err});
-    return {status, out.str(), err.str()};
-}
 
 TEST(CliKey, PrintsChromaticThenMajorScale) {
     const CliRun eb = RunCli({"key", "Eb"});

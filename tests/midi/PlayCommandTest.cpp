@@ -3,6 +3,7 @@
 #include "engine/Text.h"
 #include "midi/StandardMidiFile.h"
 #include "midi/backends/WaveRender.h"
+#include "support/CliRun.h"
 #include "support/TempFolder.h"
 
 #include <cstdlib>
@@ -12,18 +13,8 @@
 namespace fretlore::test {
 namespace {
 
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-CliRun RunCli(const std::vector<std::string>& args) {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = cli::Run(args, {out, err});
-    return {status, out.str(), err.str()};
-}
+using cli::CliRun;
+using cli::RunCli;
 
 // Note-ons of a written file as "tick:note".
 std::vector<std::pair<long, int>> NoteOnsOf(const std::string& bytes) {
