@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
+#include <algorithm>
+#include <thread>
 
 namespace fretlore {
 
@@ -34,8 +36,16 @@ void EventLoopClock::WaitUntil(PlayerTime deadline, const bool& stopRequested) {
         }
         loop_ = outer;
     }
-    while (!stopRequested && Now() < deadline) {
+    // The last stretch before a note: window events still run (Stop, clicks), and short naps
+    // between them keep the note on time without holding a whole core.
+    constexpr PlayerTime kNap = std::chrono::microseconds(200);
+    while (!stopRequested) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
+        const PlayerTime left = deadline - Now();
+        if (left <= PlayerTime::zero()) {
+            break;
+        }
+        std::this_thread::sleep_for(std::min(left, kNap));
     }
 }
 
