@@ -7,8 +7,8 @@
 #include "neck/Fretboard.h"
 #include "neck/NeckGeometry.h"
 #include "neck/qt/ImageSurface.h"
+#include "neck/qt/OffscreenApplication.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <cstdio>
 #include <memory>
@@ -34,28 +34,6 @@ std::vector<std::string> ChordTypeNames() {
         names.emplace_back(type.name);
     }
     return names;
-}
-
-// Qt's notes about the desktop session (no runtime folder, no screen) are no business of a
-// script reading the command's errors; real failures still come through.
-void KeepSessionNotesQuiet(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type == QtCriticalMsg || type == QtFatalMsg) {
-        std::fprintf(stderr, "fretlore-cli: %s\n", message.toLocal8Bit().constData());
-    }
-}
-
-// Drawing text needs a Gui application; the command line runs without a screen.
-std::unique_ptr<QGuiApplication> MakeOffscreenApplication() {
-    if (QCoreApplication::instance() != nullptr) {
-        return nullptr;
-    }
-    qInstallMessageHandler(KeepSessionNotesQuiet);
-    static int argc = 3;
-    static char name[] = "fretlore-cli";
-    static char platformOption[] = "-platform";
-    static char platform[] = "offscreen";
-    static char* argv[] = {name, platformOption, platform, nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv);
 }
 
 struct Drawing {

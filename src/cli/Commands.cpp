@@ -11,12 +11,21 @@ const std::vector<Command>& AllCommands() {
     static const std::vector<Command> commands = {
         {"key", "KEY", "the key's chromatic scale, then its major scale", {}, RunKey},
         {"types", "", "the 35 chord types: code, name, formula, description", {}, RunTypes},
-        {"chord", "KEY TYPE [--family open|moveable|root6|root5] [--variation N] [--list]",
-         "a chord's voicings", {"family", "variation", "list"}, RunChord},
-        {"scale", "KEY NAME [--position N] [--list]", "a scale's fingering patterns",
-         {"position", "list"}, RunScale},
-        {"identify", "FRETS", "names the chords that six frets form (x32010, x,3,2,0,1,0 or 48~52~55)",
-         {}, RunIdentify},
+        {"chord",
+         "KEY TYPE [--family open|moveable|root6|root5] [--variation N] [--list]",
+         "a chord's voicings",
+         {"family", "variation", "list"},
+         RunChord},
+        {"scale",
+         "KEY NAME [--position N] [--list]",
+         "a scale's fingering patterns",
+         {"position", "list"},
+         RunScale},
+        {"identify",
+         "FRETS",
+         "names the chords that six frets form (x32010, x,3,2,0,1,0 or 48~52~55)",
+         {},
+         RunIdentify},
         {"render",
          "chord KEY TYPE [--family F] [--variation N]|scale KEY NAME [--position N]|"
          "map chord KEY TYPE|map scale KEY NAME|map NOTES[~True|~False] [--stars]|"
@@ -25,7 +34,8 @@ const std::vector<Command>& AllCommands() {
          "draws the fretboard as the window does and writes it as PNG (123 x 364 pixels at zoom "
          "1, zoom 1 to 8); a map marks every place of its notes by name, or by stars with "
          "--stars or ~False",
-         {"png", "zoom", "family", "variation", "position", "stars"}, RunRender},
+         {"png", "zoom", "family", "variation", "position", "stars"},
+         RunRender},
         {"play",
          "chord ...|scale ...|notes MIDICODE [--strum N] [--tempo N] [--tune N] [--instrument N] "
          "(--midi FILE|--wav FILE|--device ID)",
@@ -34,7 +44,10 @@ const std::vector<Command>& AllCommands() {
           "position"},
          RunPlay},
         {"devices", "", "the MIDI devices as the chooser lists them", {}, RunDevices},
-        {"chart", "init|list|show NAME|pdf NAME FILE", "the charts in the data folder", {},
+        {"chart",
+         "init|list|show NAME|pdf NAME FILE",
+         "the charts in the data folder",
+         {},
          RunChart},
     };
     return commands;
@@ -73,11 +86,6 @@ void PrintCommandHelp(const Command& command, std::ostream& out) {
 }
 
 } // namespace
-
-int NotAvailableYet(const CommandLine& line, const Streams& io) {
-    io.err << "fretlore-cli: '" << line.command << "' is not available in this build\n";
-    return kExitFailure;
-}
 
 int Run(const std::vector<std::string>& args, const Streams& io) {
     CommandLine line;

@@ -11,8 +11,8 @@ using CommandHandler = int (*)(const CommandLine& line, const Streams& io);
 
 struct Command {
     std::string name;
-    std::string usage;   // the words after the command name
-    std::string summary; // one line for --help
+    std::string usage;                // the words after the command name
+    std::string summary;              // one line for --help
     std::vector<std::string> options; // the options it accepts besides --help and --data-dir
     CommandHandler run;
 };
@@ -32,8 +32,5 @@ int RunRender(const CommandLine& line, const Streams& io);
 int RunPlay(const CommandLine& line, const Streams& io);
 int RunDevices(const CommandLine& line, const Streams& io);
 int RunChart(const CommandLine& line, const Streams& io);
-
-// For commands whose subsystem is not built yet.
-int NotAvailableYet(const CommandLine& line, const Streams& io);
 
 } // namespace fretlore::cli

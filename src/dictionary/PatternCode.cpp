@@ -5,6 +5,19 @@
 
 namespace fretlore {
 
+bool ReadScaleNote(std::string_view entry, ScaleNote& note, std::string* fretText) {
+    const std::vector<std::string> fields = SplitText(entry, ",");
+    if (fields.size() != 3 || !ParseInt(TrimmedView(fields[0]), note.string) ||
+        !ParseInt(TrimmedView(fields[1]), note.fret) ||
+        !ParseInt(TrimmedView(fields[2]), note.finger)) {
+        return false;
+    }
+    if (fretText != nullptr) {
+        *fretText = fields[1];
+    }
+    return true;
+}
+
 PatternCode ReadPatternCode(std::string_view text) {
     PatternCode code;
     const auto [body, root] = SplitRootSuffix(text);
@@ -16,11 +29,8 @@ PatternCode ReadPatternCode(std::string_view text) {
         return code;
     }
     for (const std::string& entry : SplitText(body, "|")) {
-        const std::vector<std::string> fields = SplitText(entry, ",");
         ScaleNote note;
-        if (fields.size() == 3 && ParseInt(TrimmedView(fields[0]), note.string) &&
-            ParseInt(TrimmedView(fields[1]), note.fret) &&
-            ParseInt(TrimmedView(fields[2]), note.finger)) {
+        if (ReadScaleNote(entry, note)) {
             code.notes.push_back(note);
         } else {
             code.wellFormed = false;

@@ -22,6 +22,10 @@ struct PatternCode {
     bool wellFormed = true; // false when an entry was not three numbers and was skipped
 };
 
+// One entry "string,fret,finger"; false unless it is exactly three whole numbers. The fret's
+// text as written is handed back for tablature, which shows it unchanged.
+bool ReadScaleNote(std::string_view entry, ScaleNote& note, std::string* fretText = nullptr);
+
 PatternCode ReadPatternCode(std::string_view text);
 
 std::string WritePatternCode(const std::vector<ScaleNote>& notes);

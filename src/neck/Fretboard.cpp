@@ -3,6 +3,7 @@
 #include "common/Prompter.h"
 #include "common/SettingsStore.h"
 #include "dictionary/FingeringCode.h"
+#include "dictionary/PatternCode.h"
 #include "engine/Notes.h"
 #include "engine/Text.h"
 #include "neck/NeckGeometry.h"
@@ -336,18 +337,14 @@ void Fretboard::WriteScale(const std::string& strScaleCode) {
 
     std::vector<std::string> sounding;
     for (const std::string& entry : SplitText(scaleCode_, "|")) {
-        const std::vector<std::string> fields = SplitText(entry, ",");
-        int string = 0;
-        int fret = 0;
-        int finger = 0;
-        if (fields.size() != 3 || !ParseInt(TrimmedView(fields[0]), string) ||
-            !ParseInt(TrimmedView(fields[1]), fret) || !ParseInt(TrimmedView(fields[2]), finger)) {
+        ScaleNote note;
+        if (!ReadScaleNote(entry, note)) {
             // The notes before an unreadable entry stay drawn and playable; the scale is not
             // announced, as it is incomplete.
             midiCode_ = JoinText(sounding, "~");
             return;
         }
-        const std::string result = WriteNote(string, fret, finger, strRoot);
+        const std::string result = WriteNote(note.string, note.fret, note.finger, strRoot);
         if (!result.empty()) {
             sounding.push_back(result);
         }

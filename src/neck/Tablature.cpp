@@ -1,6 +1,7 @@
 #include "neck/Tablature.h"
 
 #include "dictionary/FingeringCode.h"
+#include "dictionary/PatternCode.h"
 #include "engine/Text.h"
 
 #include <array>
@@ -59,21 +60,18 @@ std::string ScaleTab(std::string_view scaleCode) {
     }
     std::array<std::string, 6> frets;
     for (const std::string& entry : SplitText(code, "|")) {
-        const std::vector<std::string> fields = SplitText(entry, ",");
-        int string = 0;
-        int fret = 0;
-        int finger = 0;
+        ScaleNote note;
+        std::string fretText;
         // The board stops drawing at the first entry it cannot read; so does the tablature.
-        if (fields.size() != 3 || !ParseInt(TrimmedView(fields[0]), string) ||
-            !ParseInt(TrimmedView(fields[1]), fret) || !ParseInt(TrimmedView(fields[2]), finger)) {
+        if (!ReadScaleNote(entry, note, &fretText)) {
             break;
         }
-        if (string < 1 || string > kStringCount) {
+        if (note.string < 1 || note.string > kStringCount) {
             continue;
         }
-        std::string& text = frets[static_cast<std::size_t>(string - 1)];
-        text += LeadOf(fields[1]);
-        text += fields[1];
+        std::string& text = frets[static_cast<std::size_t>(note.string - 1)];
+        text += LeadOf(fretText);
+        text += fretText;
         text += "--";
     }
     std::string tab;
