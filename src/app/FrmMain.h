@@ -21,7 +21,7 @@ namespace fretlore {
 
 class clsCalculator;
 class clsChart;
-class CtlMIDI;
+class ctlMIDI;
 class ctlButtons;
 class ctlChartControls;
 class frmEnterTab;
@@ -72,7 +72,7 @@ public:
     frmHelp* HelpWindow() const;
 
     // Playback and charts.
-    CtlMIDI* Player() const { return MIDI_; }
+    ctlMIDI* Player() const { return MIDI_; }
     ctlChartControls* ChartControl() const { return chartControl_; }
     QListWidget* DeviceList() const { return lstDevices_; }
     QListWidget* Matches() const { return lstMatches_; }
@@ -201,7 +201,7 @@ private:
     QPointer<frmHelp> help_;
 
     std::unique_ptr<SystemMidiBackends> midiBackends_;
-    CtlMIDI* MIDI_ = nullptr;
+    ctlMIDI* MIDI_ = nullptr;
     QListWidget* lstDevices_ = nullptr;
     QTimer* tmrOff_ = nullptr;
     ctlChartControls* chartControl_ = nullptr;

@@ -34,7 +34,7 @@ constexpr int kOffTicksBeforeSilence = 4;
 // The player strip, the tuning bar and the hidden device list; the timer that silences the
 // output a little after playing.
 void frmMain::BuildPlayer() {
-    MIDI_ = new CtlMIDI(picBack_);
+    MIDI_ = new ctlMIDI(picBack_);
     MoveTwips(MIDI_, 45, 280);
 
     // The device list is the player's to fill; it lies below the visible part of the window.
@@ -46,10 +46,10 @@ void frmMain::BuildPlayer() {
     tmrOff_->setObjectName(QStringLiteral("tmrOff"));
     tmrOff_->setInterval(kOffTimerMs);
 
-    connect(MIDI_, &CtlMIDI::OnPlay, this, &frmMain::OnPlay);
-    connect(MIDI_, &CtlMIDI::OnStop, this, &frmMain::OnPlayerStop);
-    connect(MIDI_, &CtlMIDI::OnNeckFocus, this, &frmMain::FocusNeck);
-    connect(MIDI_, &CtlMIDI::OnTune, this, [this](const QString& caption, int iVal) {
+    connect(MIDI_, &ctlMIDI::OnPlay, this, &frmMain::OnPlay);
+    connect(MIDI_, &ctlMIDI::OnStop, this, &frmMain::OnPlayerStop);
+    connect(MIDI_, &ctlMIDI::OnNeckFocus, this, &frmMain::FocusNeck);
+    connect(MIDI_, &ctlMIDI::OnTune, this, [this](const QString& caption, int iVal) {
         lblTune_->setText(caption);
         hScroll1_->setValue(iVal);
         settings::WriteInt(settings::kTune, iVal);

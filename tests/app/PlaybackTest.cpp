@@ -243,7 +243,7 @@ protected:
     void Choose(const char* button, int row) {
         bool answered = false;
         QTimer::singleShot(0, window_.get(), [this, row, &answered] {
-            FrmMaint* chooser = window_->Player()->Chooser();
+            frmMaint* chooser = window_->Player()->Chooser();
             ASSERT_NE(chooser, nullptr);
             chooser->findChild<QListWidget*>(QStringLiteral("lst"))->setCurrentRow(row);
             QTest::mouseClick(chooser->findChild<QPushButton*>(QStringLiteral("btnOk")),

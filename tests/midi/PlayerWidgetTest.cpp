@@ -31,14 +31,14 @@ protected:
         InstallSettings(nullptr);
     }
 
-    QToolButton* Button(CtlMIDI& control, const char* name) {
+    QToolButton* Button(ctlMIDI& control, const char* name) {
         return control.findChild<QToolButton*>(QLatin1String(name));
     }
 
     // Runs `act` on the chooser once it is showing modally, then clicks the chooser's button.
-    void WhenChooserShows(const std::function<void(FrmMaint&, QListWidget&)>& act) {
+    void WhenChooserShows(const std::function<void(frmMaint&, QListWidget&)>& act) {
         QTimer::singleShot(0, [act] {
-            auto* chooser = qobject_cast<FrmMaint*>(QApplication::activeModalWidget());
+            auto* chooser = qobject_cast<frmMaint*>(QApplication::activeModalWidget());
             ASSERT_NE(chooser, nullptr);
             act(*chooser, *chooser->findChild<QListWidget*>(QStringLiteral("lst")));
             QTest::mouseClick(chooser->findChild<QPushButton*>(QStringLiteral("btnOk")),
@@ -74,12 +74,12 @@ TEST_F(PlayerWidgetTest, TempoFromTheStoreOrFive) {
         if (row.stored != nullptr) {
             settings.SetText("Tempo", row.stored);
         }
-        CtlMIDI control;
+        ctlMIDI control;
         EXPECT_EQ(control.findChild<QLabel*>(QStringLiteral("lblTempo"))->text(),
                   QLatin1String(row.label));
         EXPECT_DOUBLE_EQ(control.NoteDelay(), row.delay);
     }
-    CtlMIDI control;
+    ctlMIDI control;
     control.findChild<QScrollBar*>(QStringLiteral("hsbTempo"))->setValue(7);
     EXPECT_EQ(control.findChild<QLabel*>(QStringLiteral("lblTempo"))->text(), QStringLiteral("7"));
     EXPECT_DOUBLE_EQ(control.NoteDelay(), 0.072);
@@ -87,7 +87,7 @@ TEST_F(PlayerWidgetTest, TempoFromTheStoreOrFive) {
 }
 
 TEST_F(PlayerWidgetTest, ButtonsTheirTipsAndStates) {
-    CtlMIDI control;
+    ctlMIDI control;
     control.resize(500, 500);
     EXPECT_EQ(control.size(), QSize(123, 26)); // 1850 x 390 twips whatever it is given
     const std::pair<const char*, const char*> tips[] = {{"cmdDevices", "MIDI Devices"},
@@ -115,7 +115,7 @@ TEST_F(PlayerWidgetTest, ButtonsTheirTipsAndStates) {
     EXPECT_FALSE(Button(control, "cmdStrum")->isEnabled());
 
     int plays = 0;
-    QObject::connect(&control, &CtlMIDI::OnPlay, [&] { ++plays; });
+    QObject::connect(&control, &ctlMIDI::OnPlay, [&] { ++plays; });
     QTest::mouseClick(Button(control, "cmdPlay"), Qt::LeftButton);
     EXPECT_EQ(plays, 1);
 
@@ -129,12 +129,12 @@ TEST_F(PlayerWidgetTest, ButtonsTheirTipsAndStates) {
 TEST_F(PlayerWidgetTest, StopCutsTheWaitShortAtOnce) {
     settings.SetText("Tempo", "1"); // 0.96 s a step: a six-string strum takes over 7 s
     settings.SetText("Strum", "0");
-    CtlMIDI control;
+    ctlMIDI control;
     MIDI_OUT::OpenDevice(-1);
     control.PlayButtons(1);
     QTimer::singleShot(100, [&] { QTest::mouseClick(Button(control, "cmdStop"), Qt::LeftButton); });
     int stops = 0;
-    QObject::connect(&control, &CtlMIDI::OnStop, [&] { ++stops; });
+    QObject::connect(&control, &ctlMIDI::OnStop, [&] { ++stops; });
     const auto start = std::chrono::steady_clock::now();
     control.PlayChord(QStringLiteral("40~45~50~55~59~64"));
     const auto took = std::chrono::steady_clock::now() - start;
@@ -145,11 +145,11 @@ TEST_F(PlayerWidgetTest, StopCutsTheWaitShortAtOnce) {
 }
 
 TEST_F(PlayerWidgetTest, DeviceChooserOpensTheChosenDevice) {
-    CtlMIDI control;
+    ctlMIDI control;
     MIDI_OUT::OpenDevice(-1);
     int neckFocus = 0;
-    QObject::connect(&control, &CtlMIDI::OnNeckFocus, [&] { ++neckFocus; });
-    WhenChooserShows([&](FrmMaint& chooser, QListWidget& list) {
+    QObject::connect(&control, &ctlMIDI::OnNeckFocus, [&] { ++neckFocus; });
+    WhenChooserShows([&](frmMaint& chooser, QListWidget& list) {
         EXPECT_FALSE(MIDI_OUT::IsDeviceOpen()); // nothing open while the list shows
         EXPECT_EQ(chooser.findChild<QLabel*>(QStringLiteral("lblCaption"))->text(),
                   QStringLiteral(" Device List:"));
@@ -168,7 +168,7 @@ TEST_F(PlayerWidgetTest, DeviceChooserOpensTheChosenDevice) {
 
     // A stored position the list no longer has selects nothing; OK then opens nothing.
     settings.SetText("Dev", "5");
-    WhenChooserShows([](FrmMaint&, QListWidget& list) { EXPECT_EQ(list.currentRow(), -1); });
+    WhenChooserShows([](frmMaint&, QListWidget& list) { EXPECT_EQ(list.currentRow(), -1); });
     QTest::mouseClick(Button(control, "cmdDevices"), Qt::LeftButton);
     EXPECT_FALSE(MIDI_OUT::IsDeviceOpen());
     EXPECT_EQ(settings.GetText("Dev", ""), "5");
@@ -178,12 +178,12 @@ TEST_F(PlayerWidgetTest, DeviceChooserOpensTheChosenDevice) {
 TEST_F(PlayerWidgetTest, InstrumentChooserSwitchesAtOnceAndPreviews) {
     ScopedDataDir dataDir;
     ASSERT_TRUE(WriteInstrumentList(InstrumentListPath()));
-    CtlMIDI control;
+    ctlMIDI control;
     control.SetMidiFile(QString::fromStdString(InstrumentListPath()));
     MIDI_OUT::OpenDevice(-1);
     control.SetTune(4);
     synth.ClearMessages();
-    WhenChooserShows([&](FrmMaint& chooser, QListWidget& list) {
+    WhenChooserShows([&](frmMaint& chooser, QListWidget& list) {
         ASSERT_EQ(list.count(), 128);
         EXPECT_EQ(list.currentRow(), 25); // the control's instrument
         const std::size_t opened = synth.Messages().size();
@@ -205,9 +205,9 @@ TEST_F(PlayerWidgetTest, InstrumentChooserSwitchesAtOnceAndPreviews) {
 }
 
 TEST_F(PlayerWidgetTest, StrumChooserStoresThePattern) {
-    CtlMIDI control;
+    ctlMIDI control;
     MIDI_OUT::OpenDevice(-1);
-    WhenChooserShows([](FrmMaint&, QListWidget& list) {
+    WhenChooserShows([](frmMaint&, QListWidget& list) {
         ASSERT_EQ(list.count(), 7);
         EXPECT_EQ(list.currentRow(), 3);
         EXPECT_EQ(list.item(2)->text(), QStringLiteral("Low To High\\High To Low"));
@@ -220,9 +220,9 @@ TEST_F(PlayerWidgetTest, StrumChooserStoresThePattern) {
 
 TEST_F(PlayerWidgetTest, MissingInstrumentFileGivesAnEmptyList) {
     ScopedDataDir dataDir;
-    CtlMIDI control;
+    ctlMIDI control;
     control.SetMidiFile(QString::fromStdString(InstrumentListPath()));
-    WhenChooserShows([](FrmMaint&, QListWidget& list) { EXPECT_EQ(list.count(), 0); });
+    WhenChooserShows([](frmMaint&, QListWidget& list) { EXPECT_EQ(list.count(), 0); });
     QTest::mouseClick(Button(control, "cmdSound"), Qt::LeftButton);
     EXPECT_EQ(control.Sound(), 25);
 }

@@ -21,7 +21,7 @@ constexpr int kHeightTwips = 390;
 
 } // namespace
 
-CtlMIDI::CtlMIDI(QWidget* parent)
+ctlMIDI::ctlMIDI(QWidget* parent)
     : QWidget(parent), player_(clock_),
       cmdDevices_(AddButton("cmdDevices", tr("MIDI Devices"), QStyle::SP_DriveNetIcon)),
       cmdSound_(AddButton("cmdSound", tr("Instrument Select"), QStyle::SP_MediaVolume)),
@@ -52,7 +52,7 @@ CtlMIDI::CtlMIDI(QWidget* parent)
     hsbTempo_->setRange(kMinTempo, kMaxTempo);
     hsbTempo_->setPageStep(1);
     hsbTempo_->setValue(kDefaultTempo);
-    connect(hsbTempo_, &QScrollBar::valueChanged, this, &CtlMIDI::TempoChanged);
+    connect(hsbTempo_, &QScrollBar::valueChanged, this, &ctlMIDI::TempoChanged);
     hsbTempo_->setValue(MidiPlayer::StoredTempo());
     // Whether or not the stored tempo moved the bar, the label and the step follow it.
     lblTempo_->setNum(hsbTempo_->value());
@@ -63,19 +63,19 @@ CtlMIDI::CtlMIDI(QWidget* parent)
     };
     player_.onFocusButtons = [this] { setFocus(Qt::OtherFocusReason); };
 
-    connect(cmdPlay_, &QToolButton::clicked, this, &CtlMIDI::OnPlay);
-    connect(cmdStop_, &QToolButton::clicked, this, &CtlMIDI::StopClicked);
-    connect(cmdDevices_, &QToolButton::clicked, this, [this] { OpenChooser(FrmMaint::kDevices); });
-    connect(cmdSound_, &QToolButton::clicked, this, [this] { OpenChooser(FrmMaint::kSounds); });
-    connect(cmdStrum_, &QToolButton::clicked, this, [this] { OpenChooser(FrmMaint::kStrums); });
+    connect(cmdPlay_, &QToolButton::clicked, this, &ctlMIDI::OnPlay);
+    connect(cmdStop_, &QToolButton::clicked, this, &ctlMIDI::StopClicked);
+    connect(cmdDevices_, &QToolButton::clicked, this, [this] { OpenChooser(frmMaint::kDevices); });
+    connect(cmdSound_, &QToolButton::clicked, this, [this] { OpenChooser(frmMaint::kSounds); });
+    connect(cmdStrum_, &QToolButton::clicked, this, [this] { OpenChooser(frmMaint::kStrums); });
     PlayButtons(0);
 }
 
-CtlMIDI::~CtlMIDI() {
+ctlMIDI::~ctlMIDI() {
     player_.RequestStop();
 }
 
-QToolButton* CtlMIDI::AddButton(const char* name, const QString& tip, int icon) {
+QToolButton* ctlMIDI::AddButton(const char* name, const QString& tip, int icon) {
     auto* button = new QToolButton(this);
     button->setObjectName(QLatin1String(name));
     button->setToolTip(tip);
@@ -85,13 +85,13 @@ QToolButton* CtlMIDI::AddButton(const char* name, const QString& tip, int icon) 
     return button;
 }
 
-void CtlMIDI::resizeEvent(QResizeEvent* event) {
+void ctlMIDI::resizeEvent(QResizeEvent* event) {
     // The strip keeps its own size whatever its parent lays out.
     QWidget::resizeEvent(event);
     setFixedSize(TwipsToPixelsRounded(kWidthTwips), TwipsToPixelsRounded(kHeightTwips));
 }
 
-bool CtlMIDI::InitDev(QListWidget* list) {
+bool ctlMIDI::InitDev(QListWidget* list) {
     ListWidgetDeviceList devices(*list);
     MIDI_OUT::FillDeviceList(devices);
     if (list->count() == 0) {
@@ -101,19 +101,19 @@ bool CtlMIDI::InitDev(QListWidget* list) {
     return true;
 }
 
-void CtlMIDI::PlayChord(const QString& code) {
+void ctlMIDI::PlayChord(const QString& code) {
     player_.PlayChord(code.toStdString());
 }
 
-void CtlMIDI::PlayScale(const QString& code) {
+void ctlMIDI::PlayScale(const QString& code) {
     player_.PlayScale(code.toStdString());
 }
 
-void CtlMIDI::Pause() {
+void ctlMIDI::Pause() {
     player_.Pause();
 }
 
-void CtlMIDI::PlayButtons(int state) {
+void ctlMIDI::PlayButtons(int state) {
     switch (state) {
     case 0:
         cmdPlay_->setEnabled(true);
@@ -132,38 +132,38 @@ void CtlMIDI::PlayButtons(int state) {
     }
 }
 
-void CtlMIDI::EnableDeviceButtons(bool flag) {
+void ctlMIDI::EnableDeviceButtons(bool flag) {
     cmdDevices_->setEnabled(flag);
     cmdSound_->setEnabled(flag);
     cmdStrum_->setEnabled(flag);
 }
 
-void CtlMIDI::TempoChanged(int tempo) {
+void ctlMIDI::TempoChanged(int tempo) {
     lblTempo_->setNum(tempo);
     player_.SetTempo(tempo);
 }
 
-void CtlMIDI::StopClicked() {
+void ctlMIDI::StopClicked() {
     setFocus(Qt::OtherFocusReason);
     player_.RequestStop();
     emit OnStop();
 }
 
-void CtlMIDI::OpenChooser(int mode) {
+void ctlMIDI::OpenChooser(int mode) {
     emit OnNeckFocus();
-    if (mode != FrmMaint::kStrums) {
+    if (mode != frmMaint::kStrums) {
         MIDI_CMD::AllNotesOff();
     }
-    auto* chooser = new FrmMaint(window());
+    auto* chooser = new frmMaint(window());
     maintForm_ = chooser;
-    connect(chooser, &FrmMaint::OnUnload, this, [this] { maintForm_ = nullptr; });
-    connect(chooser, &FrmMaint::OnPlayTestChord, this, [this] { player_.PlayTestChord(); });
-    connect(chooser, &FrmMaint::SaveSound, this, &CtlMIDI::SaveSound);
-    connect(chooser, &FrmMaint::SaveStrum, this, &CtlMIDI::SaveStrum);
-    connect(chooser, &FrmMaint::SaveDevice, this, &CtlMIDI::SaveDevice);
-    if (mode == FrmMaint::kDevices) {
+    connect(chooser, &frmMaint::OnUnload, this, [this] { maintForm_ = nullptr; });
+    connect(chooser, &frmMaint::OnPlayTestChord, this, [this] { player_.PlayTestChord(); });
+    connect(chooser, &frmMaint::SaveSound, this, &ctlMIDI::SaveSound);
+    connect(chooser, &frmMaint::SaveStrum, this, &ctlMIDI::SaveStrum);
+    connect(chooser, &frmMaint::SaveDevice, this, &ctlMIDI::SaveDevice);
+    if (mode == frmMaint::kDevices) {
         chooser->LoadDevices();
-    } else if (mode == FrmMaint::kSounds) {
+    } else if (mode == frmMaint::kSounds) {
         chooser->LoadSounds(midiFile_, player_.Sound());
     } else {
         chooser->LoadStrums();
@@ -172,16 +172,16 @@ void CtlMIDI::OpenChooser(int mode) {
     delete chooser;
 }
 
-void CtlMIDI::SaveDevice(int iData, int i) {
+void ctlMIDI::SaveDevice(int iData, int i) {
     MIDI_OUT::OpenDevice(iData);
     ActiveSettings().SetInt("Dev", i);
 }
 
-void CtlMIDI::SaveSound(int i) {
+void ctlMIDI::SaveSound(int i) {
     player_.SaveSound(i);
 }
 
-void CtlMIDI::SaveStrum(int i) {
+void ctlMIDI::SaveStrum(int i) {
     ActiveSettings().SetInt("Strum", i);
 }
 

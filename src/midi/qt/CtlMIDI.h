@@ -15,13 +15,13 @@ class QToolButton;
 // the tempo bar. It plays the chords and scales the main window hands it.
 namespace fretlore {
 
-class FrmMaint;
+class frmMaint;
 
-class CtlMIDI final : public QWidget {
+class ctlMIDI final : public QWidget {
     Q_OBJECT
 public:
-    explicit CtlMIDI(QWidget* parent = nullptr);
-    ~CtlMIDI() override;
+    explicit ctlMIDI(QWidget* parent = nullptr);
+    ~ctlMIDI() override;
 
     // Fills the main window's device list and selects its first entry (which opens that
     // device there). False when there is no device at all.
@@ -47,7 +47,7 @@ public:
     MidiPlayer& Player() { return player_; }
 
     // The chooser while one is open, for the main window and tests.
-    FrmMaint* Chooser() const { return maintForm_; }
+    frmMaint* Chooser() const { return maintForm_; }
 
 signals:
     void OnPlay();
@@ -72,7 +72,7 @@ private:
     EventLoopClock clock_;
     MidiPlayer player_;
     QString midiFile_;
-    QPointer<FrmMaint> maintForm_;
+    QPointer<frmMaint> maintForm_;
 
     QToolButton* cmdDevices_;
     QToolButton* cmdSound_;

@@ -39,7 +39,7 @@ void SelectRow(QListWidget& list, int row) {
 
 } // namespace
 
-FrmMaint::FrmMaint(QWidget* parent)
+frmMaint::frmMaint(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), lblCaption_(new QLabel(this)),
       lst_(new QListWidget(this)), btnOk_(new QPushButton(tr("OK"), this)),
       btnPreview_(new QPushButton(tr("Preview"), this)) {
@@ -67,10 +67,10 @@ FrmMaint::FrmMaint(QWidget* parent)
     btnPreview_->setAutoDefault(false);
     btnPreview_->hide();
 
-    connect(lst_, &QListWidget::currentRowChanged, this, &FrmMaint::ListRowChanged);
-    connect(lst_, &QListWidget::itemDoubleClicked, this, &FrmMaint::OkClicked);
-    connect(btnOk_, &QPushButton::clicked, this, &FrmMaint::OkClicked);
-    connect(btnPreview_, &QPushButton::pressed, this, &FrmMaint::OnPlayTestChord);
+    connect(lst_, &QListWidget::currentRowChanged, this, &frmMaint::ListRowChanged);
+    connect(lst_, &QListWidget::itemDoubleClicked, this, &frmMaint::OkClicked);
+    connect(btnOk_, &QPushButton::clicked, this, &frmMaint::OkClicked);
+    connect(btnPreview_, &QPushButton::pressed, this, &frmMaint::OnPlayTestChord);
     connect(btnPreview_, &QPushButton::released, this, [] { MIDI_CMD::AllNotesOff(); });
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -80,7 +80,7 @@ FrmMaint::FrmMaint(QWidget* parent)
     }
 }
 
-void FrmMaint::LoadDevices() {
+void frmMaint::LoadDevices() {
     MIDI_OUT::CloseDevice();
     lblCaption_->setText(QStringLiteral(" Device List:"));
     ListWidgetDeviceList list(*lst_);
@@ -89,7 +89,7 @@ void FrmMaint::LoadDevices() {
     listMode_ = kDevices;
 }
 
-void FrmMaint::LoadStrums() {
+void frmMaint::LoadStrums() {
     lblCaption_->setText(QStringLiteral(" Chord Strum Patterns:"));
     lst_->clear();
     for (const std::string& name : StrumPatternNames()) {
@@ -99,7 +99,7 @@ void FrmMaint::LoadStrums() {
     listMode_ = kStrums;
 }
 
-void FrmMaint::LoadSounds(const QString& strFile, int i) {
+void frmMaint::LoadSounds(const QString& strFile, int i) {
     lblCaption_->setText(QStringLiteral(" Instrument Select:"));
     lst_->clear();
     for (const std::string& line : ReadInstrumentList(strFile.toStdString())) {
@@ -110,14 +110,14 @@ void FrmMaint::LoadSounds(const QString& strFile, int i) {
     btnPreview_->show();
 }
 
-void FrmMaint::ListRowChanged(int row) {
+void frmMaint::ListRowChanged(int row) {
     if (listMode_ == kSounds && row >= 0) {
         // The guitarist hears each instrument as soon as it is picked.
         MIDI_OUT::ProgramChange(0, 0, row);
     }
 }
 
-void FrmMaint::OkClicked() {
+void frmMaint::OkClicked() {
     const int row = lst_->currentRow();
     if (row >= 0) {
         switch (listMode_) {
@@ -137,7 +137,7 @@ void FrmMaint::OkClicked() {
     accept();
 }
 
-void FrmMaint::done(int result) {
+void frmMaint::done(int result) {
     QDialog::done(result);
     if (!unloaded_) {
         unloaded_ = true;
@@ -145,7 +145,7 @@ void FrmMaint::done(int result) {
     }
 }
 
-void FrmMaint::paintEvent(QPaintEvent*) {
+void frmMaint::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     QLinearGradient shade(rect().topLeft(), rect().bottomLeft());
     shade.setColorAt(0.0, palette().color(QPalette::Light));
@@ -155,20 +155,20 @@ void FrmMaint::paintEvent(QPaintEvent*) {
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
-void FrmMaint::StartMove() {
+void frmMaint::StartMove() {
     if (QWindow* window = windowHandle()) {
         window->startSystemMove();
     }
 }
 
-void FrmMaint::mousePressEvent(QMouseEvent* event) {
+void frmMaint::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         StartMove();
     }
     QDialog::mousePressEvent(event);
 }
 
-bool FrmMaint::eventFilter(QObject* watched, QEvent* event) {
+bool frmMaint::eventFilter(QObject* watched, QEvent* event) {
     if (watched == lblCaption_ && event->type() == QEvent::MouseButtonPress &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         StartMove();

@@ -10,12 +10,12 @@ class QPushButton;
 // it modally from its buttons and acts on the choice it reports.
 namespace fretlore {
 
-class FrmMaint final : public QDialog {
+class frmMaint final : public QDialog {
     Q_OBJECT
 public:
     enum ListMode { kDevices = 0, kStrums = 1, kSounds = 2 };
 
-    explicit FrmMaint(QWidget* parent = nullptr);
+    explicit frmMaint(QWidget* parent = nullptr);
 
     // The devices, with the stored "Dev" position selected. No device is open meanwhile.
     void LoadDevices();
