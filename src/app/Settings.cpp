@@ -10,7 +10,9 @@ std::string Text(const Key& key) {
 }
 
 int Int(const Key& key) {
-    return ActiveSettings().GetInt(key.name, ValOf(key.fallback));
+    const int fallback = ValOf(key.fallback);
+    const int value = ActiveSettings().GetInt(key.name, fallback);
+    return value >= key.low && value <= key.high ? value : fallback;
 }
 
 bool Bool(const Key& key) {

@@ -1,4 +1,4 @@
-#include "MainWindowFixture.h"
+#include "PlaybackFixture.h"
 #include "app/FrmEnterTab.h"
 #include "app/FrmTabWindow.h"
 #include "app/Settings.h"
@@ -28,76 +28,6 @@
 
 namespace fretlore::test {
 namespace {
-
-constexpr int kNoteOn = 0x90;
-constexpr int kControlChange = 0xB0;
-constexpr int kProgramChange = 0xC0;
-constexpr int kAllNotesOffController = 123;
-
-// Playback at the fastest tempo, so a chart plays in a blink; no tip of the day in the way.
-class PlaybackTest : public MainWindowTest {
-protected:
-    PlaybackTest() {
-        settings::WriteInt(settings::kTempo, kMaxTempo);
-        settings::WriteInt(settings::kTOD, 0);
-    }
-
-    QToolButton* PlayerButton(const char* name) const {
-        return window_->Player()->findChild<QToolButton*>(QLatin1String(name));
-    }
-    void Play() { QTest::mouseClick(PlayerButton("cmdPlay"), Qt::LeftButton); }
-    bool PlayEnabled() const { return PlayerButton("cmdPlay")->isEnabled(); }
-    bool StopEnabled() const { return PlayerButton("cmdStop")->isEnabled(); }
-
-    QString Line(int line) const {
-        return window_->findChild<ctlDis*>(QStringLiteral("Display"))->Display(line);
-    }
-    QString ChartLabel() const {
-        return window_->findChild<QLabel*>(QStringLiteral("lblChart"))->text();
-    }
-    QListWidget& ChartItems() const { return *window_->TabWindowForm()->lstChartItems(); }
-
-    std::vector<int> NotesPlayed() const {
-        std::vector<int> notes;
-        for (const TimedMessage& message : midi_.Messages()) {
-            if (message.IsNoteOn()) {
-                notes.push_back(message.Data1());
-            }
-        }
-        return notes;
-    }
-    bool Silenced() const {
-        for (const TimedMessage& message : midi_.Messages()) {
-            if (message.Status() == kControlChange && message.Data1() == kAllNotesOffController) {
-                return true;
-            }
-        }
-        return false;
-    }
-
-    void ShowCm7() {
-        Click(QStringLiteral("Key/cmdKey2"));
-        Click(QStringLiteral("ChordExt/cmdExt10"));
-    }
-
-    // The window ready to play again: Play on, Stop off, lists and choosers enabled.
-    void ExpectReady() const {
-        EXPECT_FALSE(window_->Playing());
-        EXPECT_TRUE(PlayEnabled());
-        EXPECT_FALSE(StopEnabled());
-        EXPECT_TRUE(ChartItems().isEnabled());
-        EXPECT_TRUE(PlayerButton("cmdDevices")->isEnabled());
-    }
-
-    // Makes `name` the current chart through the chart manager, as the user would.
-    void SelectChart(const QString& name) {
-        Choose(window_->HiddenMenu(), QStringLiteral("Manage Charts"));
-        window_->ChartControl()->SelectChart(name);
-    }
-    std::string ChartPath(const std::string& name) const {
-        return charts::ChartFolder() + name + ".cht";
-    }
-};
 
 TEST_F(PlaybackTest, StartOpensTheFirstDeviceWithTheRememberedInstrumentAndTuning) {
     settings::WriteInt(settings::kLastSound, 40);
@@ -236,25 +166,6 @@ TEST_F(PlaybackTest, ClosingDuringPlaySilencesAndClosesTheDeviceAtOnce) {
 }
 
 // The player's three choosers: what is chosen takes effect and is remembered.
-
-class ChooserTest : public PlaybackTest {
-protected:
-    // Clicks a chooser button and, once the chooser is up, picks `row` and presses OK.
-    void Choose(const char* button, int row) {
-        bool answered = false;
-        QTimer::singleShot(0, window_.get(), [this, row, &answered] {
-            frmMaint* chooser = window_->Player()->Chooser();
-            ASSERT_NE(chooser, nullptr);
-            chooser->findChild<QListWidget*>(QStringLiteral("lst"))->setCurrentRow(row);
-            QTest::mouseClick(chooser->findChild<QPushButton*>(QStringLiteral("btnOk")),
-                              Qt::LeftButton);
-            answered = true;
-        });
-        QTest::mouseClick(PlayerButton(button), Qt::LeftButton);
-        EXPECT_TRUE(answered);
-        EXPECT_EQ(window_->Player()->Chooser(), nullptr);
-    }
-};
 
 TEST_F(ChooserTest, ChosenDeviceOpensWithThePlayersInstrument) {
     RecordingBackend port({"Port A"});

@@ -36,6 +36,12 @@ public:
         }
     }
 
+    // Replaces one variable of the program's environment before it starts.
+    void SetEnvironment(const QString& name, const QString& value) {
+        QProcessEnvironment env = process_.processEnvironment();
+        env.insert(name, value);
+        process_.setProcessEnvironment(env);
+    }
     void Start(const QStringList& arguments = {}) {
         process_.start(QStringLiteral(FRETLORE_PROGRAM), arguments);
         ASSERT_TRUE(process_.waitForStarted(10000));
@@ -65,6 +71,27 @@ TEST(Program, ASecondStartEndsAtOnceAndLeavesTheFirstRunning) {
 
     // The first start wrote its settings: the start counter and the tuning default.
     EXPECT_TRUE(std::filesystem::exists(home.Path() / "config"));
+}
+
+// Neither settings nor charts nor the instrument list can be written: the program still comes
+// up, answers a second start and keeps running.
+TEST(Program, StartsAndRunsWhenItsFoldersCannotBeWritten) {
+    TempFolder home;
+    const QString blocker = QString::fromStdString((home.Path() / "blocker").string());
+    QFile file(blocker);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    Program program(home);
+    program.SetEnvironment(QStringLiteral("XDG_CONFIG_HOME"), blocker + QStringLiteral("/config"));
+    program.SetEnvironment(QStringLiteral("XDG_DATA_HOME"), blocker + QStringLiteral("/data"));
+    program.Start();
+    QTRY_VERIFY_WITH_TIMEOUT(program.Listening(), 20000);
+    Program second(home);
+    second.Start();
+    ASSERT_TRUE(second.Process().waitForFinished(20000));
+    EXPECT_EQ(second.Process().exitCode(), 0);
+    QTest::qWait(500);
+    EXPECT_EQ(program.Process().state(), QProcess::Running);
 }
 
 } // namespace

@@ -331,7 +331,14 @@ void ctlChartControls::NewChart() {
         break;
     case NewChartVerdict::Create: {
         EnsureChartFolder();
-        CreateEmptyChartFile(ChartFileOf(check.name));
+        // A chart whose file could not be made would be listed but lose every item added to
+        // it, so the user hears of it and the list stays as the folder is.
+        if (const std::error_code error = CreateEmptyChartFile(ChartFileOf(check.name))) {
+            ActivePrompter().Inform("The chart \"" + check.name + "\" could not be created (" +
+                                        error.message() + ").",
+                                    MessageIcon::Critical);
+            break;
+        }
         const int row = [&] {
             QSignalBlocker quiet(lstCharts);
             return InsertChartSorted(Q(check.name));

@@ -1,0 +1,356 @@
+#include "PlaybackFixture.h"
+#include "charts/ChartFolder.h"
+#include "common/qt/QtSettingsStore.h"
+#include "midi/InstrumentList.h"
+#include "midi/MidiOut.h"
+#include "midi/backends/PortBackend.h"
+#include "midi/backends/SynthBackend.h"
+#include "neck/qt/ctlNeck.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QSignalSpy>
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <thread>
+#include <unistd.h>
+
+// The computer around the program misbehaves at start: folders that cannot be written, files
+// that are gone, unreadable or full of rubbish, no SoundFont, a sound server that turns the
+// synthesizer away. Each time the window opens, names and plays a chord, and closes.
+namespace fretlore::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Bytes no editor would write: NULs, stray CRs, bytes above 127 and one very long line.
+std::string Rubbish() {
+    std::string bytes;
+    for (int i = 0; i < 4096; ++i) {
+        bytes += static_cast<char>((i * 7919 + 13) % 256);
+    }
+    return bytes + std::string(100000, 'x') + "\r\r\n\0=[]\n";
+}
+
+// Sets an environment variable for the life of the object.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const std::string& value) : name_(name) {
+        if (const char* old = std::getenv(name)) {
+            previous_ = old;
+            had_ = true;
+        }
+        setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnvironment() {
+        if (had_) {
+            setenv(name_, previous_.c_str(), 1);
+        } else {
+            unsetenv(name_);
+        }
+    }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    const char* name_;
+    std::string previous_;
+    bool had_ = false;
+};
+
+class FaultTest : public ChooserTest {
+protected:
+    FaultTest() {
+        // The tips window is answered by pressing Next Tip and OK, keeping what it showed.
+        InstallModalRunner([this](QDialog& dialog) {
+            modalWindows_ << dialog.objectName();
+            if (dialog.objectName() == QStringLiteral("frmTips")) {
+                dialog.show();
+                tipsShown_ << dialog.findChild<QLabel*>(QStringLiteral("lblTipText"))->text();
+                QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("cmdNextTip")),
+                                  Qt::LeftButton);
+                tipsShown_ << dialog.findChild<QLabel*>(QStringLiteral("lblTipText"))->text();
+            }
+            dialog.close();
+            return dialog.result();
+        });
+    }
+
+    // The window still does its job: a chord is named and drawn, plays when a device is open
+    // and the strum pattern is one the player knows, and the window is ready again after.
+    void ExpectAWorkingWindow(bool knownStrum = true) {
+        ShowCm7();
+        EXPECT_EQ(Line(1), QStringLiteral("C m7"));
+        EXPECT_EQ(window_->Neck()->Board().ChordCode(), kCm7First);
+        midi_.ClearMessages();
+        Play();
+        if (midi_.IsOpen() && knownStrum) {
+            // The remembered strum may strike a string twice; every string sounds.
+            std::vector<int> played = NotesPlayed();
+            std::sort(played.begin(), played.end());
+            played.erase(std::unique(played.begin(), played.end()), played.end());
+            EXPECT_EQ(played, NotesOfMidiCode(window_->Neck()->Board().MIDICode()));
+        }
+        ExpectReady();
+    }
+
+    // Closing the window unloads it, as the program's end does.
+    void ExpectItCloses() {
+        QSignalSpy unloaded(window_.get(), &frmMain::Unloaded);
+        window_->close();
+        EXPECT_EQ(unloaded.count(), 1);
+        window_.reset();
+    }
+
+    QStringList tipsShown_;
+};
+
+TEST_F(FaultTest, ADataFolderThatCannotBeWrittenGivesAWorkingWindowWithoutCharts) {
+    // A file stands where the folders would be made, so nothing below it can be created, not
+    // even by the superuser.
+    TempFolder home;
+    WriteWholeFile(home.Path() / "blocker", "in the way");
+    ScopedEnvironment data("FRETLORE_DATA_DIR",
+                           (home.Path() / "blocker" / "Fretlore Pro").string());
+    QtSettingsStore store(
+        QString::fromStdString((home.Path() / "blocker" / "fretlore.ini").string()));
+    InstallSettings(&store);
+
+    Start();
+    // A first start: the default charts, the instrument list and the settings cannot be
+    // written, and that is not worth a word.
+    EXPECT_TRUE(prompter_.shown.empty());
+    EXPECT_EQ(window_->ChartControl()->ChartCount(), 0);
+    EXPECT_EQ(ChartLabel(), QStringLiteral("Chart: *****"));
+    ASSERT_EQ(tipsShown_.size(), 2);
+    EXPECT_EQ(tipsShown_[0].isEmpty(), false); // the built-in tips
+    EXPECT_TRUE(midi_.IsOpen());
+    ExpectAWorkingWindow();
+    Choose("cmdSound", 30);
+    EXPECT_EQ(window_->Player()->Sound(), 25); // an empty instrument list chooses nothing
+
+    // Making a chart there is refused with a message, and the window carries on.
+    prompter_.inputs.push_back(std::string("Blues"));
+    window_->ChartControl()->NewChart();
+    ASSERT_EQ(prompter_.shown.size(), 1u);
+    EXPECT_EQ(prompter_.shown[0].text.rfind("The chart \"Blues\" could not be created (", 0), 0u);
+    EXPECT_EQ(window_->ChartControl()->ChartCount(), 0);
+    ExpectAWorkingWindow();
+    ExpectItCloses();
+    InstallSettings(&settings_);
+}
+
+enum class FileState { Missing, Unreadable, Rubbish };
+
+struct DataFileCase {
+    const char* name;
+    FileState instruments; // "genmidi.txt"
+    FileState tips;        // "tips.txt"
+};
+
+void Prepare(const fs::path& file, FileState state) {
+    fs::remove_all(file);
+    if (state == FileState::Unreadable) {
+        // A folder of that name cannot be read as a file, whoever runs the test.
+        fs::create_directory(file);
+    } else if (state == FileState::Rubbish) {
+        WriteWholeFile(file, Rubbish());
+    }
+}
+
+class DataFiles : public FaultTest, public testing::WithParamInterface<DataFileCase> {};
+
+TEST_P(DataFiles, GiveWhatCouldBeReadWithoutAWord) {
+    const DataFileCase& c = GetParam();
+    settings::WriteInt(settings::kTOD, 1);
+    Start(); // the first start writes the files; the test spoils them, then starts again
+    window_.reset();
+    tipsShown_.clear();
+    Prepare(dataDir_.Path() / "genmidi.txt", c.instruments);
+    Prepare(dataDir_.Path() / "tips.txt", c.tips);
+
+    Start();
+    EXPECT_TRUE(prompter_.shown.empty());
+    const fs::path instruments = dataDir_.Path() / "genmidi.txt";
+    switch (c.instruments) {
+    case FileState::Missing: // written anew
+        EXPECT_EQ(ReadInstrumentList(instruments.string()).size(), 128u);
+        Choose("cmdSound", 30);
+        EXPECT_EQ(window_->Player()->Sound(), 30);
+        break;
+    case FileState::Unreadable: // an empty list, from which nothing is chosen
+        EXPECT_TRUE(fs::is_directory(instruments));
+        Choose("cmdSound", 30);
+        EXPECT_EQ(window_->Player()->Sound(), 25);
+        break;
+    case FileState::Rubbish: // whatever lines it has; a row is a program number
+        EXPECT_EQ(ReadWholeFile(instruments), Rubbish());
+        Choose("cmdSound", 1);
+        EXPECT_EQ(window_->Player()->Sound(), 1);
+        break;
+    }
+
+    ASSERT_EQ(tipsShown_.size(), 2);
+    switch (c.tips) {
+    case FileState::Missing: // the built-in tips
+        EXPECT_NE(tipsShown_[0], tipsShown_[1]);
+        EXPECT_FALSE(tipsShown_[0].isEmpty());
+        break;
+    case FileState::Unreadable: // no tips at all
+        EXPECT_EQ(tipsShown_, (QStringList{QString(), QString()}));
+        break;
+    case FileState::Rubbish:
+        EXPECT_FALSE(tipsShown_[0].isEmpty());
+        break;
+    }
+    ExpectAWorkingWindow();
+    ExpectItCloses();
+}
+
+const DataFileCase kDataFileCases[] = {
+    {"BothMissing", FileState::Missing, FileState::Missing},
+    {"BothUnreadable", FileState::Unreadable, FileState::Unreadable},
+    {"BothRubbish", FileState::Rubbish, FileState::Rubbish},
+    {"InstrumentsUnreadableTipsMissing", FileState::Unreadable, FileState::Missing},
+};
+
+INSTANTIATE_TEST_SUITE_P(Faults, DataFiles, testing::ValuesIn(kDataFileCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct SettingsCase {
+    const char* name;
+    std::string contents;
+    bool knownStrum; // an unknown strum pattern strikes nothing, by the player's design
+};
+
+class GarbageSettings : public FaultTest, public testing::WithParamInterface<SettingsCase> {};
+
+// Every remembered value the window reads at start falls back to its default when the file
+// holds nonsense, so the window opens as on a fresh computer.
+TEST_P(GarbageSettings, StartAsIfTheValuesWereNeverWritten) {
+    TempFolder folder;
+    const fs::path ini = folder.Path() / "fretlore.ini";
+    WriteWholeFile(ini, GetParam().contents);
+    {
+        QtSettingsStore store(QString::fromStdString(ini.string()));
+        InstallSettings(&store);
+        Start();
+        EXPECT_TRUE(prompter_.shown.empty());
+        EXPECT_EQ(window_->Player()->Sound(), 25);
+        EXPECT_EQ(window_->findChild<QLabel*>(QStringLiteral("lblTune"))->text(),
+                  QStringLiteral("Tune: Std"));
+        EXPECT_TRUE(window_->TabWindowForm()->isVisible());
+        ExpectAWorkingWindow(GetParam().knownStrum);
+        ExpectItCloses();
+        InstallSettings(&settings_);
+    }
+    // What the window wrote back is sound, so the next start reads it as written.
+    QtSettingsStore again(QString::fromStdString(ini.string()));
+    EXPECT_EQ(again.GetText("Tune", ""), "3");
+}
+
+const SettingsCase kSettingsCases[] = {
+    {"Rubbish", Rubbish(), true},
+    {"ValuesOutOfRange",
+     "[Settings]\nFirst=-7\nTune=99\nLastSound=300\nDev=77\nStrum=-2\nTempo=abc\n"
+     "FretNumbers=maybe\nStringNumbers=\nTabWindow=7\nTabWinDock=42\nTOD=x\n"
+     "ChartFile=/etc\nChartName=../../../etc\n",
+     false},
+    {"ValuesNegative",
+     "[Settings]\nTune=-1\nLastSound=-1\nDev=-1\nStrum=7\nTempo=-5\nTabWinDock=-1\n", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Faults, GarbageSettings, testing::ValuesIn(kSettingsCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A sound server that takes each connection and hangs up at once.
+class RefusingSoundServer {
+public:
+    explicit RefusingSoundServer(const fs::path& socketPath) {
+        listener_ = socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        socketPath.string().copy(address.sun_path, sizeof address.sun_path - 1);
+        EXPECT_EQ(bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        EXPECT_EQ(listen(listener_, 8), 0);
+        thread_ = std::thread([this] {
+            while (true) {
+                const int connection = accept(listener_, nullptr, nullptr);
+                if (connection < 0 || stopping_) {
+                    if (connection >= 0) {
+                        close(connection);
+                    }
+                    return;
+                }
+                ++refused_;
+                close(connection);
+            }
+        });
+    }
+    ~RefusingSoundServer() {
+        stopping_ = true;
+        shutdown(listener_, SHUT_RDWR);
+        close(listener_);
+        thread_.join();
+    }
+    RefusingSoundServer(const RefusingSoundServer&) = delete;
+    RefusingSoundServer& operator=(const RefusingSoundServer&) = delete;
+
+    int Refused() const { return refused_; }
+
+private:
+    int listener_ = -1;
+    std::atomic<bool> stopping_{false};
+    std::atomic<int> refused_{0};
+    std::thread thread_;
+};
+
+// The synthesizer cannot sound: the start says so once in the device error box, and the window
+// works on in silence.
+void ExpectOneDeviceError(const ScriptedPrompter& prompter) {
+    ASSERT_EQ(prompter.shown.size(), 1u);
+    EXPECT_EQ(prompter.shown[0].title, MIDI_OUT::kDeviceErrorTitle);
+    EXPECT_EQ(prompter.shown[0].text, MIDI_OUT::DeviceErrorText());
+}
+
+TEST_F(FaultTest, AMissingSoundFontIsReportedOnceAndTheWindowWorksInSilence) {
+    SynthOptions options;
+    options.soundFont = (dataDir_.Path() / "gone.sf2").string();
+    SynthBackend synth(options);
+    PortBackend noSequencer("/nonexistent/snd/seq");
+    InstallMidiBackends(&synth, &noSequencer);
+    Start();
+    ExpectOneDeviceError(prompter_);
+    EXPECT_FALSE(MIDI_OUT::IsDeviceOpen());
+    ExpectAWorkingWindow();
+    EXPECT_EQ(prompter_.shown.size(), 1u);
+    ExpectItCloses();
+    InstallMidiBackends(nullptr, nullptr);
+}
+
+TEST_F(FaultTest, ASoundServerThatHangsUpIsReportedOnceAndTheWindowWorksInSilence) {
+    TempFolder folder;
+    const fs::path socketPath = folder.Path() / "sound";
+    RefusingSoundServer server(socketPath);
+    ScopedEnvironment pulse("PULSE_SERVER", "unix:" + socketPath.string());
+    ScopedEnvironment pipewire("PIPEWIRE_REMOTE", socketPath.string());
+    SynthOptions options;
+    options.audioDrivers = {"pulseaudio", "pipewire"};
+    SynthBackend synth(options);
+    PortBackend noSequencer("/nonexistent/snd/seq");
+    InstallMidiBackends(&synth, &noSequencer);
+    Start();
+    ExpectOneDeviceError(prompter_);
+    EXPECT_GE(server.Refused(), 1);
+    EXPECT_FALSE(MIDI_OUT::IsDeviceOpen());
+    ExpectAWorkingWindow();
+    ExpectItCloses();
+    InstallMidiBackends(nullptr, nullptr);
+}
+
+} // namespace
+} // namespace fretlore::test
