@@ -1,5 +1,5 @@
-// How long a chart sheet of 100 grids takes to draw and to write as PDF, and how big the PDF
-// is. Run build/bench/bench_charts.
+// How long a chart sheet of 100 and of 1,000 grids takes to read, to draw and to write as PDF,
+// and how big the PDF is. Run build/bench/bench_charts.
 #include "charts/ChartFile.h"
 #include "charts/ChartSheet.h"
 #include "charts/DefaultCharts.h"
@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 
@@ -26,38 +28,58 @@ void EnsureApplication() {
     }
 }
 
-// A hundred items taken in turn from the blues chart's chords (with their barres).
-ChartContents HundredItems() {
+// `count` items taken in turn from the blues chart's chords (with their barres).
+ChartContents ManyItems(std::int64_t count) {
     ChartContents chart;
     const DefaultChart& blues = DefaultCharts()[3];
-    for (std::size_t i = 0; i < 100; ++i) {
+    for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i) {
         chart.items.push_back(ReadItemLine(blues.lines[i % blues.lines.size()]));
     }
     return chart;
 }
 
-void BM_DrawSheetPicture(benchmark::State& state) {
-    const ChartContents chart = HundredItems();
+// Reading a chart file of `count` items from disk.
+void BM_ReadChartFile(benchmark::State& state) {
+    const ChartContents chart = ManyItems(state.range(0));
+    const std::string path =
+        QDir::temp().filePath(QStringLiteral("fretlore-bench-chart.cht")).toStdString();
+    RewriteChartFile(path, chart);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(DrawChartSheet("Hundred", chart));
+        benchmark::DoNotOptimize(ReadChartFile(path));
     }
+    QFile::remove(QString::fromStdString(path));
 }
-BENCHMARK(BM_DrawSheetPicture)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadChartFile)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
-// What the chart window does: the sheet drawn, then painted antialiased on its image.
-void BM_DrawSheetOnScreenImage(benchmark::State& state) {
-    EnsureApplication();
-    const ChartContents chart = HundredItems();
+void BM_DrawSheetPicture(benchmark::State& state) {
+    const ChartContents chart = ManyItems(state.range(0));
     for (auto _ : state) {
-        const ChartSheet sheet = DrawChartSheet("Hundred", chart);
-        benchmark::DoNotOptimize(RenderSheetImage(sheet));
+        benchmark::DoNotOptimize(DrawChartSheet("Many", chart));
     }
 }
-BENCHMARK(BM_DrawSheetOnScreenImage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawSheetPicture)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// What the chart window does: the sheet drawn, then the window's first screenful painted
+// antialiased, at the top and at the bottom of the sheet.
+void BM_ShowSheetInWindow(benchmark::State& state) {
+    EnsureApplication();
+    const ChartContents chart = ManyItems(state.range(0));
+    QImage window(620, 400, QImage::Format_RGB32);
+    for (auto _ : state) {
+        const ChartSheet sheet = DrawChartSheet("Many", chart);
+        for (const int top : {0, sheet.height / 15 - window.height()}) {
+            QPainter painter(&window);
+            painter.translate(0, -top);
+            PaintSheetRegion(painter, sheet, QRect(QPoint(0, top), window.size()));
+        }
+        benchmark::DoNotOptimize(window.bits());
+    }
+}
+BENCHMARK(BM_ShowSheetInWindow)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 void BM_WriteSheetPdf(benchmark::State& state) {
     EnsureApplication();
-    const ChartSheet sheet = DrawChartSheet("Hundred", HundredItems());
+    const ChartSheet sheet = DrawChartSheet("Many", ManyItems(state.range(0)));
     const QString path = QDir::temp().filePath(QStringLiteral("fretlore-bench-sheet.pdf"));
     for (auto _ : state) {
         WriteSheetPdf(sheet, path);
@@ -66,6 +88,6 @@ void BM_WriteSheetPdf(benchmark::State& state) {
     state.counters["pages"] = PageCount(sheet);
     QFile::remove(path);
 }
-BENCHMARK(BM_WriteSheetPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteSheetPdf)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -121,14 +121,17 @@ int PageCount(const ChartSheet& sheet) {
     return std::max(1, (sheet.height + kPageSheetHeight - 1) / kPageSheetHeight);
 }
 
-namespace {
-
-// Where a drawing step stands on the sheet, to give it to the page that holds its row.
-int SheetYOf(const DrawOp& op) {
-    return op.y1;
+Picture SheetBand(const ChartSheet& sheet, int top, int bottom) {
+    Picture band;
+    band.width = sheet.picture.width;
+    band.height = sheet.picture.height;
+    for (const DrawOp& op : sheet.picture.ops) {
+        if (op.y1 >= top && op.y1 < bottom) {
+            band.ops.push_back(op);
+        }
+    }
+    return band;
 }
-
-} // namespace
 
 void DrawSheetPage(Surface& page, int pageWidth, const ChartSheet& sheet, int pageNumber) {
     FontSpec bold = SheetFont();
@@ -150,16 +153,8 @@ void DrawSheetPage(Surface& page, int pageWidth, const ChartSheet& sheet, int pa
     // The page shows its own two rows; the next rows start the next page rather than being cut
     // through at the paper's edge.
     const int bandTop = kPageSheetHeight * (pageNumber - 1);
-    const int bandBottom = bandTop + kPageSheetHeight;
-    Picture band;
-    band.width = sheet.picture.width;
+    Picture band = SheetBand(sheet, bandTop, bandTop + kPageSheetHeight);
     band.height = kPageSheetHeight;
-    for (const DrawOp& op : sheet.picture.ops) {
-        const int y = SheetYOf(op);
-        if (y >= bandTop && y < bandBottom) {
-            band.ops.push_back(op);
-        }
-    }
     page.DrawPicture(kPageLeft, kPageSheetTop - bandTop, band);
 }
 

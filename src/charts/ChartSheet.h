@@ -53,6 +53,10 @@ ChartSheet DrawBlankSheet();
 // The left of a name written over a cell: 850 - 36 x its characters, from the cell's left.
 int NameLeftInCell(const std::string& name);
 
+// The drawing steps that start between `top` (included) and `bottom` (twips down the sheet),
+// still in the sheet's own places.
+Picture SheetBand(const ChartSheet& sheet, int top, int bottom);
+
 // Printed pages hold two rows of grids each.
 inline constexpr int kPageSheetHeight = 2 * kRowHeight;
 int PageCount(const ChartSheet& sheet);

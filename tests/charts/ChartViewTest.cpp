@@ -7,9 +7,9 @@
 #include "support/TempFolder.h"
 
 #include <QAction>
+#include <QImage>
 #include <QScrollBar>
 #include <gtest/gtest.h>
-
 #include <regex>
 
 namespace fretlore {
@@ -106,6 +106,37 @@ TEST_F(ChartView, ScrollBarsMoveTheSheet) {
     EXPECT_EQ(vertical->maximum(), 18000 - frameHeight + 300);
     form->ScrollTo(600, 300);
     EXPECT_EQ(form->findChild<QWidget*>(QStringLiteral("picSlide"))->pos(), QPoint(47, -40));
+}
+
+int DarkPixels(const QImage& image) {
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            dark += qGray(image.pixel(x, y)) < 96 ? 1 : 0;
+        }
+    }
+    return dark;
+}
+
+// The window draws only what it shows, so the grids must be there wherever it is scrolled to.
+TEST_F(ChartView, AThousandGridsAreDrawnAtTheTopAndTheBottomOfTheSheet) {
+    chart.ShowChart(QString::fromStdString(WriteChart("Thousand", 1000)),
+                    QStringLiteral("Thousand"));
+    frmChart* form = chart.ChartForm();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Thousand Chart [1000 Items]"));
+    auto* vertical = form->findChild<QScrollBar*>(QStringLiteral("VScroll1"));
+    auto* frame = form->findChild<QWidget*>(QStringLiteral("picFrame"));
+    ASSERT_GT(vertical->maximum(), 1000 / 5 * 5000);
+    std::vector<int> dark;
+    for (const int value : {0, vertical->maximum() / 2, vertical->maximum()}) {
+        form->ScrollTo(value, 0);
+        dark.push_back(DarkPixels(frame->grab().toImage()));
+    }
+    // Each view shows a row or more of grids with their strings, frets and dots.
+    for (const int count : dark) {
+        EXPECT_GT(count, 2000);
+    }
 }
 
 class ChartPdfPages : public ChartView, public testing::WithParamInterface<std::pair<int, int>> {};

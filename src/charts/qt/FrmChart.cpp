@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMenuBar>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -34,28 +35,23 @@ int Twips(int pixels) {
     return pixels * kTwipsPerPixel;
 }
 
-// The sheet itself: its drawing is kept as an image, so it survives being covered and
-// uncovered without drawing the grids again.
+// The sheet itself: each paint draws just the rows it uncovers from the sheet's drawing steps,
+// so even a chart of a thousand grids opens at once and holds no picture of itself.
 class SheetSlide final : public QWidget {
 public:
-    explicit SheetSlide(QWidget* parent) : QWidget(parent) {
+    explicit SheetSlide(QWidget* parent, const charts::ChartSheet& sheet)
+        : QWidget(parent), sheet_(sheet) {
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
-    void SetImage(QImage image) {
-        image_ = std::move(image);
-        update();
-    }
-
 protected:
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
-        painter.fillRect(rect(), Qt::white);
-        painter.drawImage(QPointF(0, 0), image_);
+        charts::PaintSheetRegion(painter, sheet_, event->rect());
     }
 
 private:
-    QImage image_;
+    const charts::ChartSheet& sheet_;
 };
 
 } // namespace
@@ -71,7 +67,7 @@ frmChart::frmChart(QWidget* parent) : QMainWindow(parent) {
     picFrame->setFocusPolicy(Qt::StrongFocus);
     setCentralWidget(picFrame);
 
-    auto* slide = new SheetSlide(picFrame);
+    auto* slide = new SheetSlide(picFrame, m_sheet);
     slide->setObjectName(QStringLiteral("picSlide"));
     QFont tahoma(QStringLiteral("DejaVu Sans"));
     tahoma.setPointSizeF(8.25);
@@ -117,8 +113,7 @@ frmChart::frmChart(QWidget* parent) : QMainWindow(parent) {
 void frmChart::SetSheet(charts::ChartSheet sheet) {
     m_sheet = std::move(sheet);
     setWindowTitle(QString::fromStdString(m_sheet.title));
-    static_cast<SheetSlide*>(picSlide)->SetImage(
-        charts::RenderSheetImage(m_sheet, devicePixelRatioF()));
+    picSlide->update();
     picSlide->resize(Px(kSheetWidth), Px(m_sheet.height));
     FrameResized();
 }

@@ -56,21 +56,19 @@ QString WriteSheetPdf(const ChartSheet& sheet, const QString& pdfPath) {
     return {};
 }
 
-QImage RenderSheetImage(const ChartSheet& sheet, double pixelRatio) {
-    const QSize size(static_cast<int>(std::ceil(TwipsToPixels(kSheetWidth) * pixelRatio)),
-                     static_cast<int>(std::ceil(TwipsToPixels(sheet.height) * pixelRatio)));
-    QImage image(size, QImage::Format_RGB32);
-    image.setDevicePixelRatio(pixelRatio);
-    // Ninety-six dots an inch: one pixel is fifteen twips, as the window was drawn.
-    image.setDotsPerMeterX(3780);
-    image.setDotsPerMeterY(3780);
-    image.fill(Qt::white);
-    QPainter painter(&image);
+void PaintSheetRegion(QPainter& painter, const ChartSheet& sheet, const QRect& pixels) {
+    painter.fillRect(pixels, Qt::white);
+    // A step belongs to the row it starts in but may reach into the next: a row either side.
+    const int top = pixels.top() * kTwipsPerPixel - kRowHeight;
+    const int bottom = (pixels.bottom() + 1) * kTwipsPerPixel + kRowHeight;
+    painter.save();
+    painter.setClipRect(pixels);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    PainterSurface surface(painter, PlacementOn(image), kSheetWidth, sheet.height);
-    surface.DrawPicture(0, 0, sheet.picture);
-    return image;
+    PainterSurface surface(painter, TwipsPlacement{1.0 / kTwipsPerPixel, QPointF(0, 0)},
+                           kSheetWidth, sheet.height);
+    surface.DrawPicture(0, 0, SheetBand(sheet, top, bottom));
+    painter.restore();
 }
 
 } // namespace fretlore::charts

@@ -2,10 +2,11 @@
 
 #include "charts/ChartSheet.h"
 
-#include <QImage>
+#include <QRect>
 #include <QString>
 
 class QPagedPaintDevice;
+class QPainter;
 
 namespace fretlore::charts {
 
@@ -17,8 +18,9 @@ int PrintSheet(QPagedPaintDevice& device, const ChartSheet& sheet);
 // Writes the printed pages as a PDF file (A4). Answers an empty text, or what went wrong.
 QString WriteSheetPdf(const ChartSheet& sheet, const QString& pdfPath);
 
-// The sheet as the chart window shows it: white, with the names and grids, at the screen's
-// scale times `pixelRatio`.
-QImage RenderSheetImage(const ChartSheet& sheet, double pixelRatio = 1.0);
+// Paints the part of the sheet inside `pixels` (fifteen twips a pixel, as the chart window
+// shows it) on white. Only the rows that reach into it are drawn, so a sheet of a thousand
+// grids costs no more to show, in time or memory, than one of five.
+void PaintSheetRegion(QPainter& painter, const ChartSheet& sheet, const QRect& pixels);
 
 } // namespace fretlore::charts
