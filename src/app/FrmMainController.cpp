@@ -128,7 +128,13 @@ frmMain::frmMain(CalculatorDictionaries dictionaries, QWidget* parent)
             MIDI_->PlayButtons(0);
         }
     });
-    connect(neck_, &ctlNeck::OnMap, this, [this] { MIDI_->PlayButtons(2); });
+    // A note map has nothing to play. During a chart play a map item passes by like any other,
+    // and Stop must stay pressable for the rest of the chart.
+    connect(neck_, &ctlNeck::OnMap, this, [this] {
+        if (!bPlaying_) {
+            MIDI_->PlayButtons(2);
+        }
+    });
     connect(neck_, &ctlNeck::NoChord, this,
             [this, showTab] { showTab(neck_->Board().ChordTab()); });
 }

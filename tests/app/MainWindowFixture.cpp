@@ -6,6 +6,7 @@
 
 #include <QWidget>
 #include <string>
+#include <utility>
 
 namespace fretlore::test {
 
@@ -44,7 +45,11 @@ MainWindowTest::~MainWindowTest() {
 }
 
 frmMain& MainWindowTest::Start() {
-    window_ = std::make_unique<frmMain>(WindowTestDictionaries());
+    return Start(WindowTestDictionaries());
+}
+
+frmMain& MainWindowTest::Start(CalculatorDictionaries dictionaries) {
+    window_ = std::make_unique<frmMain>(std::move(dictionaries));
     window_->SetOwnMidiDevices(false);
     window_->Load();
     window_->show();

@@ -33,6 +33,7 @@ protected:
 
     // Loads and shows the window as the program does, with its first activation.
     frmMain& Start();
+    frmMain& Start(CalculatorDictionaries dictionaries);
     // A button by its object names from the window down: "ChordExt/cmdExt10".
     QPushButton* Button(const QString& path) const;
     void Click(const QString& path);

@@ -9,6 +9,8 @@
 #include "midi/MidiPlayer.h"
 #include "midi/qt/CtlMIDI.h"
 #include "midi/qt/FrmMaint.h"
+#include "neck/NeckGeometry.h"
+#include "neck/qt/ctlNeck.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -106,6 +108,36 @@ protected:
         QTest::mouseClick(PlayerButton(button), Qt::LeftButton);
         EXPECT_TRUE(answered);
         EXPECT_EQ(window_->Player()->Chooser(), nullptr);
+    }
+};
+
+// The chord generator, with frets clicked where the fretboard draws them.
+class GeneratorTest : public PlaybackTest {
+protected:
+    void StartGenerator() {
+        Start();
+        Choose(window_->HiddenMenu(), QStringLiteral("Chord &Generator..."));
+    }
+    QStringList Matches() const {
+        QStringList names;
+        for (int row = 0; row < window_->Matches()->count(); ++row) {
+            names << window_->Matches()->item(row)->text();
+        }
+        return names;
+    }
+    // A release over a fret, found on the board's own geometry.
+    void ClickFret(int stringNumber, int fret) {
+        for (int y = 0; y < kNeckHeight; y += 10) {
+            for (int x = 0; x < kNeckWidth; x += 10) {
+                const ReleasePlace place =
+                    PlaceOfRelease(static_cast<float>(x), static_cast<float>(y));
+                if (place == ReleasePlace{ReleasePlace::Kind::Fret, stringNumber, fret}) {
+                    emit window_->Neck()->MouseDown(static_cast<float>(x), static_cast<float>(y));
+                    return;
+                }
+            }
+        }
+        FAIL() << "no place for string " << stringNumber << " fret " << fret;
     }
 };
 

@@ -397,35 +397,6 @@ TEST_F(PlaybackTest, NothingIsAddedWithoutAChordOrWithoutACurrentChart) {
 
 // The chord generator.
 
-class GeneratorTest : public PlaybackTest {
-protected:
-    void StartGenerator() {
-        Start();
-        Choose(window_->HiddenMenu(), QStringLiteral("Chord &Generator..."));
-    }
-    QStringList Matches() const {
-        QStringList names;
-        for (int row = 0; row < window_->Matches()->count(); ++row) {
-            names << window_->Matches()->item(row)->text();
-        }
-        return names;
-    }
-    // A release over a fret, found on the board's own geometry.
-    void ClickFret(int stringNumber, int fret) {
-        for (int y = 0; y < kNeckHeight; y += 10) {
-            for (int x = 0; x < kNeckWidth; x += 10) {
-                const ReleasePlace place =
-                    PlaceOfRelease(static_cast<float>(x), static_cast<float>(y));
-                if (place == ReleasePlace{ReleasePlace::Kind::Fret, stringNumber, fret}) {
-                    emit window_->Neck()->MouseDown(static_cast<float>(x), static_cast<float>(y));
-                    return;
-                }
-            }
-        }
-        FAIL() << "no place for string " << stringNumber << " fret " << fret;
-    }
-};
-
 TEST_F(GeneratorTest, ArrangesTheWindowForClickingFrets) {
     StartGenerator();
     EXPECT_EQ(window_->findChild<QLabel*>(QStringLiteral("lblMode"))->text(),

@@ -3,6 +3,7 @@
 #include "charts/qt/ClsChart.h"
 #include "charts/qt/FrmChart.h"
 #include "common/SettingsStore.h"
+#include "support/PdfPages.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempFolder.h"
 
@@ -10,20 +11,13 @@
 #include <QImage>
 #include <QScrollBar>
 #include <gtest/gtest.h>
-#include <regex>
 
 namespace fretlore {
 namespace {
 
 namespace fs = std::filesystem;
 using charts::ChartFolder;
-
-int PdfPageCount(const fs::path& pdf) {
-    const std::string bytes = test::ReadWholeFile(pdf);
-    std::smatch match;
-    const std::regex count("/Type /Pages[^>]*/Count ([0-9]+)");
-    return std::regex_search(bytes, match, count) ? std::stoi(match[1]) : -1;
-}
+using test::PdfPageCount;
 
 class ChartView : public testing::Test {
 protected:
