@@ -135,10 +135,12 @@ TEST(ChartText, SplitsCrLfAndLfLines) {
     EXPECT_TRUE(SplitChartLines("").empty());
 }
 
-// Writes the first `failAfter` bytes to the disk and then fails, as a full disk does.
+// Writes the first `failAfter` bytes to the disk and then fails, as a full disk does; or, with
+// every byte written, fails when the file is flushed and closed.
 class FailingSink final : public FileSink {
 public:
-    explicit FailingSink(std::size_t failAfter) : left_(failAfter) {}
+    explicit FailingSink(std::size_t failAfter, bool failToFinish = false)
+        : left_(failAfter), failToFinish_(failToFinish) {}
 
     std::error_code Open(const std::string& path) override { return disk_->Open(path); }
     std::error_code Write(std::string_view bytes) override {
@@ -150,12 +152,19 @@ public:
         return now < bytes.size() ? std::make_error_code(std::errc::no_space_on_device)
                                   : std::error_code();
     }
-    std::error_code Finish() override { return disk_->Finish(); }
+    std::error_code Finish() override {
+        if (failToFinish_) {
+            disk_->Abandon();
+            return std::make_error_code(std::errc::io_error);
+        }
+        return disk_->Finish();
+    }
     void Abandon() override { disk_->Abandon(); }
 
 private:
     std::unique_ptr<FileSink> disk_ = MakeDiskFileSink();
     std::size_t left_;
+    bool failToFinish_;
 };
 
 TEST(ChartRewrite, FailureAfterAnyByteLeavesTheOldChartWhole) {
@@ -167,12 +176,16 @@ TEST(ChartRewrite, FailureAfterAnyByteLeavesTheOldChartWhole) {
     std::swap(moved.items[0], moved.items[1]);
     const std::size_t newSize = ChartBytes(moved).size();
 
-    for (const std::size_t failAfter : {std::size_t{0}, std::size_t{1}, newSize / 2, newSize - 1}) {
+    for (std::size_t failAfter = 0; failAfter < newSize; ++failAfter) {
         FailingSink sink(failAfter);
         EXPECT_EQ(RewriteChartFile(path, moved, &sink), std::errc::no_space_on_device);
         EXPECT_EQ(ReadWholeFile(path), old) << "failed after " << failAfter;
         EXPECT_FALSE(fs::exists(PendingNameOf(path)));
     }
+    FailingSink unflushed(newSize, true);
+    EXPECT_EQ(RewriteChartFile(path, moved, &unflushed), std::errc::io_error);
+    EXPECT_EQ(ReadWholeFile(path), old);
+    EXPECT_FALSE(fs::exists(PendingNameOf(path)));
     FailingSink roomy(newSize);
     EXPECT_FALSE(RewriteChartFile(path, moved, &roomy));
     EXPECT_EQ(ReadWholeFile(path), ChartBytes(moved));
