@@ -227,6 +227,11 @@ struct SettingsCase {
     bool knownStrum; // an unknown strum pattern strikes nothing, by the player's design
 };
 
+// Named by its name: printed byte by byte, the padding would be read unset.
+void PrintTo(const SettingsCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class GarbageSettings : public FaultTest, public testing::WithParamInterface<SettingsCase> {};
 
 // Every remembered value the window reads at start falls back to its default when the file

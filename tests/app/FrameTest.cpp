@@ -25,6 +25,11 @@ struct DockCase {
     TwipsPoint at;
 };
 
+// Named by its label: printed byte by byte, the padding would be read unset.
+void PrintTo(const DockCase& c, std::ostream* out) {
+    *out << c.label;
+}
+
 class DockPlaceTable : public testing::TestWithParam<DockCase> {};
 
 TEST_P(DockPlaceTable, PutsTheTabWindowBesideTheMainWindow) {
