@@ -80,6 +80,18 @@ protected:
         });
     }
 
+    // The window goes before the settings file it writes to.
+    ~FaultTest() override {
+        window_.reset();
+        InstallSettings(&settings_);
+    }
+
+    // Settings kept in an INI file at `path`, as the program keeps them.
+    void UseSettingsFile(const fs::path& path) {
+        fileSettings_ = std::make_unique<QtSettingsStore>(QString::fromStdString(path.string()));
+        InstallSettings(fileSettings_.get());
+    }
+
     // The window still does its job: a chord is named and drawn, plays when a device is open
     // and the strum pattern is one the player knows, and the window is ready again after.
     void ExpectAWorkingWindow(bool knownStrum = true) {
@@ -107,6 +119,7 @@ protected:
     }
 
     QStringList tipsShown_;
+    std::unique_ptr<QtSettingsStore> fileSettings_;
 };
 
 TEST_F(FaultTest, ADataFolderThatCannotBeWrittenGivesAWorkingWindowWithoutCharts) {
@@ -116,9 +129,7 @@ TEST_F(FaultTest, ADataFolderThatCannotBeWrittenGivesAWorkingWindowWithoutCharts
     WriteWholeFile(home.Path() / "blocker", "in the way");
     ScopedEnvironment data("FRETLORE_DATA_DIR",
                            (home.Path() / "blocker" / "Fretlore Pro").string());
-    QtSettingsStore store(
-        QString::fromStdString((home.Path() / "blocker" / "fretlore.ini").string()));
-    InstallSettings(&store);
+    UseSettingsFile(home.Path() / "blocker" / "fretlore.ini");
 
     Start();
     // A first start: the default charts, the instrument list and the settings cannot be
@@ -141,7 +152,6 @@ TEST_F(FaultTest, ADataFolderThatCannotBeWrittenGivesAWorkingWindowWithoutCharts
     EXPECT_EQ(window_->ChartControl()->ChartCount(), 0);
     ExpectAWorkingWindow();
     ExpectItCloses();
-    InstallSettings(&settings_);
 }
 
 enum class FileState { Missing, Unreadable, Rubbish };
@@ -240,19 +250,16 @@ TEST_P(GarbageSettings, StartAsIfTheValuesWereNeverWritten) {
     TempFolder folder;
     const fs::path ini = folder.Path() / "fretlore.ini";
     WriteWholeFile(ini, GetParam().contents);
-    {
-        QtSettingsStore store(QString::fromStdString(ini.string()));
-        InstallSettings(&store);
-        Start();
-        EXPECT_TRUE(prompter_.shown.empty());
-        EXPECT_EQ(window_->Player()->Sound(), 25);
-        EXPECT_EQ(window_->findChild<QLabel*>(QStringLiteral("lblTune"))->text(),
-                  QStringLiteral("Tune: Std"));
-        EXPECT_TRUE(window_->TabWindowForm()->isVisible());
-        ExpectAWorkingWindow(GetParam().knownStrum);
-        ExpectItCloses();
-        InstallSettings(&settings_);
-    }
+    UseSettingsFile(ini);
+    Start();
+    EXPECT_TRUE(prompter_.shown.empty());
+    EXPECT_EQ(window_->Player()->Sound(), 25);
+    EXPECT_EQ(window_->findChild<QLabel*>(QStringLiteral("lblTune"))->text(),
+              QStringLiteral("Tune: Std"));
+    EXPECT_TRUE(window_->TabWindowForm()->isVisible());
+    ExpectAWorkingWindow(GetParam().knownStrum);
+    ExpectItCloses();
+
     // What the window wrote back is sound, so the next start reads it as written.
     QtSettingsStore again(QString::fromStdString(ini.string()));
     EXPECT_EQ(again.GetText("Tune", ""), "3");
