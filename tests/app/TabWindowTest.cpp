@@ -17,6 +17,11 @@ struct ModeCase {
     const char* fill; // "" leaves the fill as it was (grey here)
 };
 
+// Named by its label: printed byte by byte, the padding would be read unset.
+void PrintTo(const ModeCase& c, std::ostream* out) {
+    *out << c.label;
+}
+
 class TabWindowStates : public testing::TestWithParam<ModeCase> {};
 
 TEST_P(TabWindowStates, ShowTheirParts) {
