@@ -65,6 +65,31 @@ QAction* MenuItem(QMenu* menu, const QString& text) {
     return nullptr;
 }
 
+// The longest time the event loop went without turning while the watch ran: how long the
+// window would have left a click or a repaint waiting.
+class StallWatch {
+public:
+    StallWatch() {
+        ticker_.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&ticker_, &QTimer::timeout, [this] {
+            longest_ = std::max(longest_, sinceTick_.nsecsElapsed());
+            sinceTick_.restart();
+        });
+        ticker_.start(1);
+        sinceTick_.start();
+    }
+    // Milliseconds, counting the wait since the last turn.
+    double LongestMs() {
+        longest_ = std::max(longest_, sinceTick_.nsecsElapsed());
+        return static_cast<double>(longest_) / 1e6;
+    }
+
+private:
+    QTimer ticker_;
+    QElapsedTimer sinceTick_;
+    qint64 longest_ = 0;
+};
+
 long PeakMemoryMiB() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -118,23 +143,17 @@ int main(int argc, char* argv[]) {
             QTimer::singleShot(0, stop, &QToolButton::click);
         }
     });
-    QElapsedTimer sinceTick;
-    qint64 longestGap = 0;
-    QTimer ticker;
-    ticker.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&ticker, &QTimer::timeout, [&] {
-        longestGap = std::max(longestGap, sinceTick.nsecsElapsed());
-        sinceTick.restart();
-    });
-    ticker.start(1);
-    sinceTick.start();
     clock.restart();
-    play->click();
+    double playStall = 0;
+    {
+        StallWatch watch;
+        play->click();
+        playStall = watch.LongestMs();
+    }
     const double playMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
-    ticker.stop();
     std::printf("play: %d items in %.0f ms (%.1f ms an item at tempo 9); longest the window "
                 "went unanswered: %.1f ms\n",
-                shown, playMs, playMs / std::max(1, shown), static_cast<double>(longestGap) / 1e6);
+                shown, playMs, playMs / std::max(1, shown), playStall);
 
     clock.restart();
     MenuItem(window.HiddenMenu(), QStringLiteral("&View Current Chart"))->trigger();
@@ -144,11 +163,14 @@ int main(int argc, char* argv[]) {
                 sheet->windowTitle().toLocal8Bit().constData(),
                 static_cast<double>(clock.nsecsElapsed()) / 1e6);
 
+    // The window keeps turning between the pages it prints.
     const QString pdf = QDir(folder.path()).filePath(QStringLiteral("thousand.pdf"));
     clock.restart();
+    StallWatch pdfWatch;
     const bool written = sheet->ExportPdfTo(pdf);
-    std::printf("pdf: %s, %lld KiB, in %.1f ms\n", written ? "written" : "FAILED",
-                QFileInfo(pdf).size() / 1024, static_cast<double>(clock.nsecsElapsed()) / 1e6);
+    std::printf("pdf: %s, %lld KiB, in %.1f ms; longest the window went unanswered: %.1f ms\n",
+                written ? "written" : "FAILED", QFileInfo(pdf).size() / 1024,
+                static_cast<double>(clock.nsecsElapsed()) / 1e6, pdfWatch.LongestMs());
     std::printf("peak memory: %ld MiB\n", PeakMemoryMiB());
 
     sheet->close();

@@ -54,6 +54,19 @@ private:
     const charts::ChartSheet& sheet_;
 };
 
+// A chart of a hundred pages takes a moment to print: the pointer says so, and the windows
+// keep repainting between pages. What the user clicks or types waits until the pages are out,
+// so nothing can change the chart or close its window halfway.
+class BusyWhilePrinting {
+public:
+    BusyWhilePrinting() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyWhilePrinting() { QGuiApplication::restoreOverrideCursor(); }
+    BusyWhilePrinting(const BusyWhilePrinting&) = delete;
+    BusyWhilePrinting& operator=(const BusyWhilePrinting&) = delete;
+
+    static void PageDone() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+};
+
 } // namespace
 
 frmChart::frmChart(QWidget* parent) : QMainWindow(parent) {
@@ -127,7 +140,8 @@ void frmChart::PrintChart() {
         return;
     }
     // Printer errors are not reported: the print system tells the user itself.
-    charts::PrintSheet(printer, m_sheet);
+    const BusyWhilePrinting busy;
+    charts::PrintSheet(printer, m_sheet, BusyWhilePrinting::PageDone);
 }
 
 void frmChart::ExportPdf() {
@@ -141,7 +155,8 @@ void frmChart::ExportPdf() {
 }
 
 bool frmChart::ExportPdfTo(const QString& pdfPath) {
-    const QString error = charts::WriteSheetPdf(m_sheet, pdfPath);
+    const BusyWhilePrinting busy;
+    const QString error = charts::WriteSheetPdf(m_sheet, pdfPath, BusyWhilePrinting::PageDone);
     if (!error.isEmpty()) {
         ActivePrompter().Inform("The chart could not be exported: " + error.toStdString() + ".",
                                 MessageIcon::Critical);

@@ -18,7 +18,7 @@ TwipsPlacement PlacementOn(const QPaintDevice& device) {
 }
 } // namespace
 
-int PrintSheet(QPagedPaintDevice& device, const ChartSheet& sheet) {
+int PrintSheet(QPagedPaintDevice& device, const ChartSheet& sheet, const PageDone& pageDone) {
     QPainter painter;
     if (!painter.begin(&device)) {
         return 0;
@@ -34,6 +34,9 @@ int PrintSheet(QPagedPaintDevice& device, const ChartSheet& sheet) {
     for (int page = 1; page <= pages; ++page) {
         PainterSurface surface(painter, PlacementOn(device), pageWidth, pageHeight);
         DrawSheetPage(surface, pageWidth, sheet, page);
+        if (pageDone) {
+            pageDone();
+        }
         if (page < pages && !device.newPage()) {
             painter.end();
             return 0;
@@ -43,14 +46,14 @@ int PrintSheet(QPagedPaintDevice& device, const ChartSheet& sheet) {
     return pages;
 }
 
-QString WriteSheetPdf(const ChartSheet& sheet, const QString& pdfPath) {
+QString WriteSheetPdf(const ChartSheet& sheet, const QString& pdfPath, const PageDone& pageDone) {
     QPdfWriter pdf(pdfPath);
     pdf.setCreator(QStringLiteral("Fretlore Pro"));
     pdf.setTitle(QString::fromStdString(sheet.title));
     pdf.setPageSize(QPageSize(QPageSize::A4));
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
     pdf.setResolution(1200);
-    if (PrintSheet(pdf, sheet) == 0) {
+    if (PrintSheet(pdf, sheet, pageDone) == 0) {
         return QStringLiteral("the file %1 could not be written").arg(pdfPath);
     }
     return {};
