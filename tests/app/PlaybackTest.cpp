@@ -331,6 +331,11 @@ struct AddCase {
     const char* caption; // what the chart line starts with
 };
 
+// Named by its name: printed byte by byte, the padding would be read unset.
+void PrintTo(const AddCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class AddToChart : public PlaybackTest, public testing::WithParamInterface<AddCase> {};
 
 TEST_P(AddToChart, WritesOneLineAndListsTheSameCode) {
