@@ -94,5 +94,19 @@ TEST(Program, StartsAndRunsWhenItsFoldersCannotBeWritten) {
     EXPECT_EQ(program.Process().state(), QProcess::Running);
 }
 
+// A settings file of nonsense: the program starts on the defaults and writes sound values back.
+TEST(Program, StartsOnTheDefaultsFromAGarbageSettingsFile) {
+    TempFolder home;
+    const std::filesystem::path ini = home.Path() / "config" / "Fretlore Pro" / "Fretlore Pro.ini";
+    std::filesystem::create_directories(ini.parent_path());
+    WriteWholeFile(ini, "[Settings]\nTune=99\nLastSound=-4\nTabWinDock=x\n\x01\xff\x02[[[=\n");
+    Program program(home);
+    program.Start();
+    QTRY_VERIFY_WITH_TIMEOUT(program.Listening(), 20000);
+    QTest::qWait(500);
+    EXPECT_EQ(program.Process().state(), QProcess::Running);
+    QTRY_VERIFY_WITH_TIMEOUT(ReadWholeFile(ini).find("Tune=3") != std::string::npos, 20000);
+}
+
 } // namespace
 } // namespace fretlore::test
