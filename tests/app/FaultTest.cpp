@@ -10,7 +10,6 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QSignalSpy>
-#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
@@ -98,16 +97,12 @@ protected:
         ShowCm7();
         EXPECT_EQ(Line(1), QStringLiteral("C m7"));
         EXPECT_EQ(window_->Neck()->Board().ChordCode(), kCm7First);
-        midi_.ClearMessages();
-        Play();
         if (midi_.IsOpen() && knownStrum) {
-            // The remembered strum may strike a string twice; every string sounds.
-            std::vector<int> played = NotesPlayed();
-            std::sort(played.begin(), played.end());
-            played.erase(std::unique(played.begin(), played.end()), played.end());
-            EXPECT_EQ(played, NotesOfMidiCode(window_->Neck()->Board().MIDICode()));
+            PlayAndExpectTheBoardsNotes();
+        } else {
+            Play();
+            ExpectReady();
         }
-        ExpectReady();
     }
 
     // Closing the window unloads it, as the program's end does.

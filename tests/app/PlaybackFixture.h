@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,21 @@ protected:
             }
         }
         return notes;
+    }
+    // Each note once, lowest first: a strum may strike a string twice, a scale runs back down.
+    static std::vector<int> Distinct(std::vector<int> notes) {
+        std::sort(notes.begin(), notes.end());
+        notes.erase(std::unique(notes.begin(), notes.end()), notes.end());
+        return notes;
+    }
+    // Plays what the fretboard shows: every note of it sounds and nothing else, and the window
+    // is ready again after.
+    void PlayAndExpectTheBoardsNotes() {
+        midi_.ClearMessages();
+        Play();
+        EXPECT_EQ(Distinct(NotesPlayed()),
+                  Distinct(NotesOfMidiCode(window_->Neck()->Board().MIDICode())));
+        ExpectReady();
     }
     bool Silenced() const {
         for (const TimedMessage& message : midi_.Messages()) {

@@ -23,24 +23,6 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
     }
 
-    // The notes the last play sent, each once.
-    std::vector<int> DistinctNotesPlayed() const {
-        std::vector<int> notes = NotesPlayed();
-        std::sort(notes.begin(), notes.end());
-        notes.erase(std::unique(notes.begin(), notes.end()), notes.end());
-        return notes;
-    }
-
-    void PlayAndExpectTheBoardsNotes() {
-        midi_.ClearMessages();
-        Play();
-        std::vector<int> board = NotesOfMidiCode(window_->Neck()->Board().MIDICode());
-        std::sort(board.begin(), board.end());
-        board.erase(std::unique(board.begin(), board.end()), board.end());
-        EXPECT_EQ(DistinctNotesPlayed(), board);
-        ExpectReady();
-    }
-
     // Adds what the fretboard shows to the current chart, as the Add button does.
     void AddToCurrentChart() {
         const std::size_t before = prompter_.shown.size();
