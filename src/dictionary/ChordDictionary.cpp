@@ -1,7 +1,9 @@
 #include "dictionary/ChordDictionary.h"
 
 #include "dictionary/ChordDataKeyC.h"
+#include "dictionary/FingeringCode.h"
 #include "dictionary/OpenChordsData.h"
+#include "engine/Text.h"
 
 #include <algorithm>
 #include <array>
@@ -14,7 +16,6 @@ namespace {
 
 inline constexpr int kKeyCount = 12;
 inline constexpr std::size_t kMostVariations = 7;
-inline constexpr int kMutedFinger = 6;
 inline constexpr int kHighestBaseFret = 12;
 
 // Chord types whose templates sit away from the usual anchor in C (the C on string 6 at fret 8,
@@ -24,12 +25,6 @@ inline constexpr int k7Sharp5Flat9 = 23;
 inline constexpr int k13Flat9 = 32;
 inline constexpr int kDim7 = 8;
 inline constexpr int kKeyA = 9;
-
-int ReadNumber(std::string_view text) {
-    int value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
-}
 
 void AppendNumber(std::string& out, int value) {
     std::array<char, 12> digits{};
@@ -42,7 +37,7 @@ void AppendNumber(std::string& out, int value) {
 // apart. Works on views only: a lookup must not allocate beyond its answer.
 template <typename Visit> void ForEachMainNumber(std::string_view code, Visit visit) {
     const std::string_view main = code.substr(0, code.find(';'));
-    std::array<std::string_view, 2 * 6> fields{};
+    std::array<std::string_view, 2 * kStringCount> fields{};
     std::size_t count = 0;
     std::size_t start = 0;
     while (count < fields.size()) {
@@ -54,7 +49,7 @@ template <typename Visit> void ForEachMainNumber(std::string_view code, Visit vi
         start = comma + 1;
     }
     for (std::size_t i = 0; i < count; ++i) {
-        const int finger = (i % 2 == 0 && i + 1 < count) ? ReadNumber(fields[i + 1]) : 0;
+        const int finger = (i % 2 == 0 && i + 1 < count) ? ValOf(fields[i + 1]) : 0;
         visit(fields[i], i, finger);
     }
 }
@@ -63,8 +58,8 @@ template <typename Visit> void ForEachMainNumber(std::string_view code, Visit vi
 int BaseFret(std::string_view code) {
     int lowest = std::numeric_limits<int>::max();
     ForEachMainNumber(code, [&](std::string_view field, std::size_t index, int finger) {
-        if (index % 2 == 0 && finger != kMutedFinger) {
-            lowest = std::min(lowest, ReadNumber(field));
+        if (index % 2 == 0 && finger != kFingerMuted) {
+            lowest = std::min(lowest, ValOf(field));
         }
     });
     return lowest;
@@ -79,8 +74,8 @@ void AppendMoved(std::string& out, std::string_view code, int delta) {
     ForEachMainNumber(code, [&](std::string_view field, std::size_t index, int finger) {
         const std::size_t at = static_cast<std::size_t>(field.data() - code.data());
         out.append(code.substr(written, at - written));
-        if (index % 2 == 0 && finger != kMutedFinger) {
-            AppendNumber(out, ReadNumber(field) + delta);
+        if (index % 2 == 0 && finger != kFingerMuted) {
+            AppendNumber(out, ValOf(field) + delta);
         } else {
             out.append(field);
         }
@@ -100,7 +95,7 @@ void AppendMoved(std::string& out, std::string_view code, int delta) {
             start + 1, next == std::string_view::npos ? std::string_view::npos : next - start - 1);
         const std::size_t comma = group.find(',');
         if (!group.empty() && comma != std::string_view::npos) {
-            AppendNumber(out, ReadNumber(group.substr(0, comma)) + delta);
+            AppendNumber(out, ValOf(group.substr(0, comma)) + delta);
             out.append(group.substr(comma));
         } else {
             out.append(group);

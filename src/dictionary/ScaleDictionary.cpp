@@ -40,38 +40,20 @@ const std::vector<TemplateEntry>& ParsedTemplate(std::string_view text) {
     return found == parsed.end() ? none : found->second;
 }
 
-void AppendNumber(std::string& text, int number) {
-    if (number < 0) {
-        text += '-';
-        number = -number;
-    }
-    if (number >= 10) {
-        AppendNumber(text, number / 10);
-    }
-    text += static_cast<char>('0' + number % 10);
-}
-
+// A shape template placed with its first fret at `baseFret`, written as a pattern code.
 std::string Instantiate(const std::vector<TemplateEntry>& entries, int baseFret) {
-    std::string code;
-    code.reserve(entries.size() * 8);
+    std::vector<ScaleNote> notes;
+    notes.reserve(entries.size());
     for (const TemplateEntry& entry : entries) {
-        if (!code.empty()) {
-            code += '|';
-        }
-        AppendNumber(code, entry.string);
-        code += ',';
-        AppendNumber(code, baseFret + entry.offset);
-        code += ',';
-        AppendNumber(code, entry.finger);
+        notes.push_back({entry.string, baseFret + entry.offset, entry.finger});
     }
-    return code;
+    return WritePatternCode(notes);
 }
 
 } // namespace
 
 std::string clsScaleDictionary::ScaleCode(std::string_view strType, std::string_view Notes,
                                           int& m_VariationCount) {
-    scaleName_ = std::string(strType);
     scaleNoteCount_ = ScaleNoteCount(strType);
     routing_ = RoutingOfScale(strType);
     shapes_ = ShapesOfScale(strType);

@@ -23,7 +23,6 @@ public:
     std::string GetScale(int position, int count) const;
 
 private:
-    std::string scaleName_;
     int rootFret_ = 0; // fret of the root on string 6
     // Looked up once by ScaleCode for all positions of the scale.
     int scaleNoteCount_ = 0;

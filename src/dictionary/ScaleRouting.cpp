@@ -1,5 +1,7 @@
 #include "dictionary/ScaleRouting.h"
 
+#include "engine/Notes.h"
+
 #include <array>
 
 namespace fretlore {
@@ -97,35 +99,8 @@ const FiveRow& FiveNoteRow(ScaleRouting routing, int rootFret) {
 } // namespace
 
 int RootFretOf(std::string_view rootName) {
-    struct RootFret {
-        std::string_view name;
-        int fret;
-    };
-    static constexpr std::array<RootFret, 17> kRootFrets = {{
-        {"E", 0},
-        {"F", 1},
-        {"F#", 2},
-        {"Gb", 2},
-        {"G", 3},
-        {"G#", 4},
-        {"Ab", 4},
-        {"A", 5},
-        {"A#", 6},
-        {"Bb", 6},
-        {"B", 7},
-        {"C", 8},
-        {"C#", 9},
-        {"Db", 9},
-        {"D", 10},
-        {"D#", 11},
-        {"Eb", 11},
-    }};
-    for (const RootFret& root : kRootFrets) {
-        if (root.name == rootName) {
-            return root.fret;
-        }
-    }
-    return -1;
+    // The open sixth string is E, four semitones above C.
+    return IsKeyName(rootName) ? (KeyCodeOf(rootName) + 8) % 12 : -1;
 }
 
 int PositionCountOf(ScaleRouting routing) {

@@ -295,6 +295,7 @@ std::string BrokenOpenRule(const std::string& text, int key, int type) {
     if (!code.wellFormed) {
         return "not well formed";
     }
+    const ChordTones tones = TonesOf(type);
     const std::array<int, 7> fingers = {0, 1, 2, 3, 4, 6, 7};
     int sounding = 0;
     bool usesOpenString = false;
@@ -332,7 +333,7 @@ std::string BrokenOpenRule(const std::string& text, int key, int type) {
         }
         const int interval =
             (kOpenStringNotes[static_cast<std::size_t>(index)] + string.fret - key + 120) % 12;
-        if (!Contains(TonesOf(type).allowed, interval)) {
+        if (!Contains(tones.allowed, interval)) {
             return "a note outside the chord";
         }
     }
@@ -351,9 +352,10 @@ std::string BrokenOpenRule(const std::string& text, int key, int type) {
     if (highestFretted - lowestFretted > 3 && highestFretted > 0) {
         return "a stretch over more than four frets";
     }
-    for (int required : TonesOf(type).required) {
+    const std::vector<int> soundingNotes = SoundingNotes(code);
+    for (int required : tones.required) {
         bool sounds = false;
-        for (int note : SoundingNotes(code)) {
+        for (int note : soundingNotes) {
             sounds = sounds || (note - key + 120) % 12 == required;
         }
         if (!sounds) {
@@ -390,7 +392,7 @@ std::string BrokenOpenRule(const std::string& text, int key, int type) {
     // An open string sounds whenever the chord has a tone that an open string plays.
     bool openStringTone = false;
     for (int open : kOpenStringNotes) {
-        openStringTone = openStringTone || Contains(TonesOf(type).allowed, (open - key + 120) % 12);
+        openStringTone = openStringTone || Contains(tones.allowed, (open - key + 120) % 12);
     }
     if (openStringTone && !usesOpenString) {
         return "no open string";

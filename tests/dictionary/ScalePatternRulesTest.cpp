@@ -1,5 +1,6 @@
 // Every position of every scale in every key, checked against what a guitarist reading it needs:
 // a playable run of consecutive scale notes from string 6 to string 1, where the routing puts it.
+#include "dictionary/FingeringCode.h"
 #include "dictionary/PatternCode.h"
 #include "dictionary/ScaleCatalogue.h"
 #include "dictionary/ScaleDictionary.h"
@@ -16,8 +17,6 @@
 
 namespace fretlore {
 namespace {
-
-constexpr int kOpenStringMidi[] = {0, 64, 59, 55, 50, 45, 40}; // by string number
 
 std::vector<int> EntryCountsOf(std::string_view scale) {
     switch (ScaleNoteCount(scale)) {
@@ -42,12 +41,7 @@ int NotesPerString(std::string_view scale) {
 std::set<int> PitchClassesOf(const std::string& notes) {
     std::set<int> classes;
     for (const std::string& name : SplitText(notes, "-")) {
-        const auto at = [&](std::string_view list) {
-            const std::vector<std::string> names = SplitText(list, ",");
-            return std::find(names.begin(), names.end(), name) - names.begin();
-        };
-        const long sharp = at(kSharpNames);
-        classes.insert(static_cast<int>(sharp < 12 ? sharp : at(kFlatNames)));
+        classes.insert(KeyCodeOf(name));
     }
     return classes;
 }
@@ -57,11 +51,6 @@ std::set<int> PitchClassesOf(const std::string& notes) {
 int HighestFirstFretAboveBase(std::string_view scale, int shape) {
     return scale == "Okinawa" && shape == 2 ? 2 : 1;
 }
-
-struct Case {
-    std::string scale;
-    std::string key;
-};
 
 class EveryScalePosition : public testing::TestWithParam<std::string> {};
 
@@ -110,7 +99,9 @@ TEST_P(EveryScalePosition, IsAPlayableRunOfScaleNotesWhereTheRoutingPutsIt) {
                 EXPECT_TRUE(note.fret >= base - 1 && note.fret <= base + 6) << where;
                 EXPECT_EQ(note.finger == 0, note.fret == 0) << where << " entry " << i;
                 EXPECT_TRUE(note.finger >= 0 && note.finger <= 4) << where;
-                const int midi = kOpenStringMidi[note.string] + note.fret;
+                const int midi =
+                    kOpenStringNotes[static_cast<std::size_t>(kStringCount - note.string)] +
+                    note.fret;
                 EXPECT_EQ(inScale.count(midi % 12), 1u) << where << " entry " << i;
                 if (i == 0) {
                     continue;
@@ -122,7 +113,9 @@ TEST_P(EveryScalePosition, IsAPlayableRunOfScaleNotesWhereTheRoutingPutsIt) {
                     EXPECT_GT(note.finger, before.finger) << where << " entry " << i;
                 }
                 // The next scale note up: higher, and no scale note lies between the two.
-                const int previous = kOpenStringMidi[before.string] + before.fret;
+                const int previous =
+                    kOpenStringNotes[static_cast<std::size_t>(kStringCount - before.string)] +
+                    before.fret;
                 EXPECT_GT(midi, previous) << where << " entry " << i;
                 for (int between = previous + 1; between < midi; ++between) {
                     EXPECT_EQ(inScale.count(between % 12), 0u)
