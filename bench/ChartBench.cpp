@@ -4,10 +4,10 @@
 #include "charts/ChartSheet.h"
 #include "charts/DefaultCharts.h"
 #include "charts/qt/SheetPrinter.h"
+#include "neck/qt/OffscreenApplication.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
@@ -18,14 +18,7 @@ namespace {
 using namespace fretlore::charts;
 
 void EnsureApplication() {
-    if (QCoreApplication::instance() == nullptr) {
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        static int argc = 1;
-        static char name[] = "bench_charts";
-        static char* argv[] = {name, nullptr};
-        static QGuiApplication* application = new QGuiApplication(argc, argv);
-        static_cast<void>(application);
-    }
+    static const auto application = fretlore::MakeOffscreenApplication();
 }
 
 // `count` items taken in turn from the blues chart's chords (with their barres).

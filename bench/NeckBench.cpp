@@ -1,22 +1,15 @@
 #include "neck/Fretboard.h"
 #include "neck/NeckGeometry.h"
 #include "neck/qt/ImageSurface.h"
+#include "neck/qt/OffscreenApplication.h"
 
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
 
 // Text needs a Gui application; the benchmarks draw off screen.
 void EnsureApplication() {
-    if (QCoreApplication::instance() == nullptr) {
-        static int argc = 3;
-        static char name[] = "bench_neck";
-        static char option[] = "-platform";
-        static char platform[] = "offscreen";
-        static char* argv[] = {name, option, platform, nullptr};
-        static QGuiApplication application(argc, argv);
-    }
+    static const auto application = fretlore::MakeOffscreenApplication();
 }
 
 // One chord as the window draws it: the grid, six marks, the note-name row, then the pixels.

@@ -2,6 +2,7 @@
 // the input is one word of the command line after "identify".
 #include "FuzzInput.h"
 #include "cli/Commands.h"
+#include "engine/Text.h"
 
 #include <sstream>
 
@@ -9,7 +10,7 @@ using namespace fretlore;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::vector<std::string> args{"identify"};
-    for (std::string& word : fuzz::LinesOf(fuzz::TextOf(data, size))) {
+    for (std::string& word : SplitText(fuzz::TextOf(data, size), "\n")) {
         args.push_back(std::move(word));
     }
     cli::CommandLine line;

@@ -10,7 +10,7 @@ using namespace fretlore;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text = fuzz::TextOf(data, size);
-    std::vector<std::string> lines = fuzz::LinesOf(text);
+    std::vector<std::string> lines = SplitText(text, "\n");
     lines.resize(3);
     const std::string& key = lines[0];
     const std::string& selection = lines[1];

@@ -3,6 +3,7 @@
 #include "FuzzInput.h"
 #include "dictionary/FingeringCode.h"
 #include "engine/TabEntry.h"
+#include "engine/Text.h"
 #include "neck/Fretboard.h"
 #include "neck/RecordingSurface.h"
 #include "neck/Tablature.h"
@@ -10,7 +11,7 @@
 using namespace fretlore;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::vector<std::string> lines = fuzz::LinesOf(fuzz::TextOf(data, size));
+    const std::vector<std::string> lines = SplitText(fuzz::TextOf(data, size), "\n");
     TabEntryBoxes boxes;
     for (std::size_t i = 0; i < boxes.size() && i < lines.size(); ++i) {
         boxes[i] = lines[i];

@@ -68,8 +68,6 @@ public:
     bool StarMarks() const { return starMarks_; }
     // The clicked fret of a string 1 to 6 (0 open, 25 none); 25 for any other string number.
     int ClickedFret(int stringNumber) const;
-    // All six, string 1 first.
-    const std::array<int, 6>& ClickedFrets() const { return clickedFrets_; }
 
     // The empty grid; forgets the chord, scale and MIDI notes but not the last note map.
     void Clear();

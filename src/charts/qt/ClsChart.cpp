@@ -2,11 +2,11 @@
 
 #include "charts/ChartFile.h"
 #include "charts/ChartSheet.h"
+#include "charts/qt/BusyPointer.h"
 #include "charts/qt/FrmChart.h"
 #include "common/Prompter.h"
 #include "common/SettingsStore.h"
 
-#include <QApplication>
 #include <cerrno>
 
 namespace fretlore {
@@ -26,15 +26,6 @@ std::string ReadFailureText(const std::error_code& error) {
         return "Error: 75 - Path/File access error (" + error.message() + ")";
     }
 }
-
-// Keeps the hourglass up while the sheet is drawn, and puts the arrow back on every way out.
-class BusyPointer {
-public:
-    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
-};
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "charts/qt/FrmChart.h"
 
+#include "charts/qt/BusyPointer.h"
 #include "charts/qt/SheetPrinter.h"
 #include "common/Prompter.h"
 #include "common/Twips.h"
@@ -54,18 +55,12 @@ private:
     const charts::ChartSheet& sheet_;
 };
 
-// A chart of a hundred pages takes a moment to print: the pointer says so, and the windows
-// keep repainting between pages. What the user clicks or types waits until the pages are out,
-// so nothing can change the chart or close its window halfway.
-class BusyWhilePrinting {
-public:
-    BusyWhilePrinting() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyWhilePrinting() { QGuiApplication::restoreOverrideCursor(); }
-    BusyWhilePrinting(const BusyWhilePrinting&) = delete;
-    BusyWhilePrinting& operator=(const BusyWhilePrinting&) = delete;
-
-    static void PageDone() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
-};
+// A chart of a hundred pages takes a moment to print: the windows keep repainting between
+// pages. What the user clicks or types waits until the pages are out, so nothing can change the
+// chart or close its window halfway.
+void KeepRepainting() {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
 
 } // namespace
 
@@ -140,8 +135,8 @@ void frmChart::PrintChart() {
         return;
     }
     // Printer errors are not reported: the print system tells the user itself.
-    const BusyWhilePrinting busy;
-    charts::PrintSheet(printer, m_sheet, BusyWhilePrinting::PageDone);
+    const BusyPointer busy;
+    charts::PrintSheet(printer, m_sheet, KeepRepainting);
 }
 
 void frmChart::ExportPdf() {
@@ -155,8 +150,8 @@ void frmChart::ExportPdf() {
 }
 
 bool frmChart::ExportPdfTo(const QString& pdfPath) {
-    const BusyWhilePrinting busy;
-    const QString error = charts::WriteSheetPdf(m_sheet, pdfPath, BusyWhilePrinting::PageDone);
+    const BusyPointer busy;
+    const QString error = charts::WriteSheetPdf(m_sheet, pdfPath, KeepRepainting);
     if (!error.isEmpty()) {
         ActivePrompter().Inform("The chart could not be exported: " + error.toStdString() + ".",
                                 MessageIcon::Critical);

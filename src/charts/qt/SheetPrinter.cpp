@@ -68,9 +68,11 @@ void PaintSheetRegion(QPainter& painter, const ChartSheet& sheet, const QRect& p
     painter.setClipRect(pixels);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    PainterSurface surface(painter, TwipsPlacement{1.0 / kTwipsPerPixel, QPointF(0, 0)},
-                           kSheetWidth, sheet.height);
-    surface.DrawPicture(0, 0, SheetBand(sheet, top, bottom));
+    for (const DrawOp& op : sheet.picture.ops) {
+        if (op.y1 >= top && op.y1 < bottom) {
+            PaintDrawOp(painter, op, TwipsPlacement{});
+        }
+    }
     painter.restore();
 }
 

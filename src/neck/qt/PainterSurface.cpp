@@ -18,8 +18,8 @@ QColor ToQColor(Rgb colour) {
 // DejaVu Sans runs wider than the designed face; this keeps a finger number and its leading
 // blank inside the gap cut in the string.
 constexpr double kSansScale = 0.9;
-} // namespace
 
+// The installed font that stands in for a designed one, sized for the placement.
 QFont StandInFont(const FontSpec& wanted, double unitsPerTwip) {
     QFont standIn;
     const bool fixedPitch = wanted.face == "Courier New" || wanted.face == "Courier";
@@ -39,6 +39,8 @@ QFont StandInFont(const FontSpec& wanted, double unitsPerTwip) {
     standIn.setBold(wanted.bold);
     return standIn;
 }
+
+} // namespace
 
 void PaintDrawOp(QPainter& painter, const DrawOp& op, const TwipsPlacement& placement) {
     const double s = placement.unitsPerTwip;
@@ -97,12 +99,6 @@ void PaintDrawOp(QPainter& painter, const DrawOp& op, const TwipsPlacement& plac
         painter.drawText(corner + QPointF(0, ascent), QString::fromStdString(op.text));
         break;
     }
-    }
-}
-
-void PaintPicture(QPainter& painter, const Picture& picture, const TwipsPlacement& placement) {
-    for (const DrawOp& op : picture.ops) {
-        PaintDrawOp(painter, op, placement);
     }
 }
 

@@ -18,13 +18,7 @@ struct TwipsPlacement {
     QPointF origin;
 };
 
-// The installed font that stands in for a designed one, sized for the placement.
-QFont StandInFont(const FontSpec& wanted, double unitsPerTwip);
-
 void PaintDrawOp(QPainter& painter, const DrawOp& op, const TwipsPlacement& placement);
-
-// Paints a whole picture, for example a board's `Image` onto a printed sheet.
-void PaintPicture(QPainter& painter, const Picture& picture, const TwipsPlacement& placement);
 
 // A surface on a painter somebody else holds open; what is drawn is also kept as its picture.
 class PainterSurface final : public Surface {

@@ -41,10 +41,6 @@ ctlNeck::~ctlNeck() {
     surface_.SetChangedCallback({});
 }
 
-QImage ctlNeck::Bitmap() {
-    return surface_.Bitmap();
-}
-
 void ctlNeck::paintEvent(QPaintEvent*) {
     // A move to a screen of another density redraws the board for it.
     surface_.SetPixelRatio(devicePixelRatioF());

@@ -19,11 +19,6 @@ public:
     Fretboard& Board() { return board_; }
     const Fretboard& Board() const { return board_; }
 
-    // What the board shows, to be painted elsewhere (the chart sheet).
-    const Picture& Image() const { return board_.Image(); }
-    // The board's pixels at the screen's scale.
-    QImage Bitmap();
-
 signals:
     void OnChord();
     void OnScale();
