@@ -1,7 +1,7 @@
 #pragma once
 
 #include "charts/ChartItem.h"
-#include "charts/FileReplace.h"
+#include "common/FileReplace.h"
 
 #include <optional>
 #include <string>

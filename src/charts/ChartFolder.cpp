@@ -1,7 +1,7 @@
 #include "charts/ChartFolder.h"
 
-#include "charts/FileReplace.h"
 #include "common/AppFolder.h"
+#include "common/FileReplace.h"
 #include "engine/Text.h"
 
 #include <algorithm>

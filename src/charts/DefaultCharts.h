@@ -1,6 +1,6 @@
 #pragma once
 
-#include "charts/FileReplace.h"
+#include "common/FileReplace.h"
 
 #include <string>
 #include <system_error>

@@ -1,7 +1,7 @@
 #include "midi/InstrumentList.h"
 
 #include "common/AppFolder.h"
-#include "midi/AtomicFile.h"
+#include "common/FileReplace.h"
 
 #include <fstream>
 
@@ -55,7 +55,7 @@ bool WriteInstrumentList(const std::string& path) {
         text += name;
         text += "\r\n";
     }
-    return WriteFileAtomically(path, text);
+    return !ReplaceFileAtomically(path, text);
 }
 
 std::vector<std::string> ReadInstrumentList(const std::string& path) {

@@ -1,6 +1,6 @@
 #include "midi/StandardMidiFile.h"
 
-#include "midi/AtomicFile.h"
+#include "common/FileReplace.h"
 
 #include <algorithm>
 #include <chrono>
@@ -75,7 +75,7 @@ std::string StandardMidiFileBytes(const std::vector<TimedMessage>& messages) {
 }
 
 bool WriteStandardMidiFile(const std::string& path, const std::vector<TimedMessage>& messages) {
-    return WriteFileAtomically(path, StandardMidiFileBytes(messages));
+    return !ReplaceFileAtomically(path, StandardMidiFileBytes(messages));
 }
 
 std::vector<MidiFileEvent> ReadStandardMidiFileEvents(const std::string& bytes) {

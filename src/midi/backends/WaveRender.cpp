@@ -1,6 +1,6 @@
 #include "midi/backends/WaveRender.h"
 
-#include "midi/AtomicFile.h"
+#include "common/FileReplace.h"
 #include "midi/backends/SynthBackend.h"
 
 #include <chrono>
@@ -100,7 +100,7 @@ WaveRenderResult RenderWave(const std::vector<TimedMessage>& messages, const std
         file[headerSize + 2 * i] = static_cast<char>(value & 0xFFu);
         file[headerSize + 2 * i + 1] = static_cast<char>(value >> 8);
     }
-    if (!WriteFileAtomically(path, file)) {
+    if (ReplaceFileAtomically(path, file)) {
         return {false, "cannot write '" + path + "'"};
     }
     return {true, {}};

@@ -7,8 +7,8 @@
 
 // Replacing a file so that it is never seen half-written: the new bytes go to a file beside it,
 // are flushed to the disk, and only then take the old file's name. A crash or a full disk on
-// the way leaves the old chart whole.
-namespace fretlore::charts {
+// the way leaves the old file whole: a chart, the instrument list, an exported song.
+namespace fretlore {
 
 // Where the bytes of a new file go. Tests put one in that fails after some bytes, as a full
 // disk would.
@@ -34,4 +34,4 @@ inline constexpr std::string_view kPendingSuffix = ".saving";
 std::error_code ReplaceFileAtomically(const std::string& path, std::string_view bytes,
                                       FileSink* sink = nullptr);
 
-} // namespace fretlore::charts
+} // namespace fretlore

@@ -1,4 +1,4 @@
-#include "charts/FileReplace.h"
+#include "common/FileReplace.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -7,7 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace fretlore::charts {
+namespace fretlore {
 
 namespace {
 
@@ -114,4 +114,4 @@ std::error_code ReplaceFileAtomically(const std::string& path, std::string_view 
     return {};
 }
 
-} // namespace fretlore::charts
+} // namespace fretlore
