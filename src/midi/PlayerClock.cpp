@@ -4,9 +4,13 @@
 
 namespace fretlore {
 
-PlayerTime SleepingClock::Now() {
+PlayerTime SteadyNow() {
     return std::chrono::duration_cast<PlayerTime>(
         std::chrono::steady_clock::now().time_since_epoch());
+}
+
+PlayerTime SleepingClock::Now() {
+    return SteadyNow();
 }
 
 void SleepingClock::WaitUntil(PlayerTime deadline, const bool& stopRequested) {

@@ -47,8 +47,6 @@ public:
         }
     }
 
-    void Advance(PlayerTime by) { now_ += by; }
-
     std::function<void()> onWait;
     // How late every wait wakes up, as a busy computer would.
     PlayerTime wakeLateness{0};
@@ -57,6 +55,9 @@ public:
 private:
     PlayerTime now_{0};
 };
+
+// The steady clock's time: what every real clock reads.
+PlayerTime SteadyNow();
 
 // Real time without a window: sleeps until each step (the command line's live playing).
 class SleepingClock final : public PlayerClock {

@@ -2,13 +2,22 @@
 
 namespace fretlore {
 
+std::vector<int> RecordingBackend::NotesStruck() const {
+    std::vector<int> notes;
+    for (const TimedMessage& message : messages_) {
+        if (message.IsNoteOn()) {
+            notes.push_back(message.Data1());
+        }
+    }
+    return notes;
+}
+
 bool RecordingBackend::Open(std::size_t index) {
     if (failOpen || index >= names_.size()) {
         return false;
     }
     open_ = true;
     openedIndex_ = index;
-    ++openCount;
     return true;
 }
 
@@ -17,7 +26,6 @@ bool RecordingBackend::Close() {
         return true;
     }
     open_ = false;
-    ++closeCount;
     return !failClose;
 }
 

@@ -36,16 +36,15 @@ public:
     void Send(std::uint32_t message) override;
 
     const std::vector<TimedMessage>& Messages() const { return messages_; }
+    // The note of every note-on kept, in the order struck.
+    std::vector<int> NotesStruck() const;
     void ClearMessages() { messages_.clear(); }
     std::size_t OpenedIndex() const { return openedIndex_; }
 
     void SetDeviceNames(std::vector<std::string> names) { names_ = std::move(names); }
-    void SetClock(PlayerClock* clock) { clock_ = clock; }
 
     bool failOpen = false;  // the device is in use by another program
     bool failClose = false; // the device reports a failure on closing
-    int openCount = 0;
-    int closeCount = 0;
 
 private:
     std::vector<std::string> names_;

@@ -50,15 +50,7 @@ protected:
     }
     QListWidget& ChartItems() const { return *window_->TabWindowForm()->lstChartItems(); }
 
-    std::vector<int> NotesPlayed() const {
-        std::vector<int> notes;
-        for (const TimedMessage& message : midi_.Messages()) {
-            if (message.IsNoteOn()) {
-                notes.push_back(message.Data1());
-            }
-        }
-        return notes;
-    }
+    std::vector<int> NotesPlayed() const { return midi_.NotesStruck(); }
     // Each note once, lowest first: a strum may strike a string twice, a scale runs back down.
     static std::vector<int> Distinct(std::vector<int> notes) {
         std::sort(notes.begin(), notes.end());

@@ -27,15 +27,7 @@ protected:
 
     const std::vector<TimedMessage>& Sent() const { return recorder.Messages(); }
 
-    std::vector<int> NoteOns() const {
-        std::vector<int> notes;
-        for (const TimedMessage& message : Sent()) {
-            if (message.IsNoteOn()) {
-                notes.push_back(message.Data1());
-            }
-        }
-        return notes;
-    }
+    std::vector<int> NoteOns() const { return recorder.NotesStruck(); }
 
     ScriptedPrompter prompter;
     MemorySettingsStore settings;

@@ -46,16 +46,6 @@ protected:
         });
     }
 
-    std::vector<int> NoteOns(const RecordingBackend& backend) const {
-        std::vector<int> notes;
-        for (const TimedMessage& message : backend.Messages()) {
-            if (message.IsNoteOn()) {
-                notes.push_back(message.Data1());
-            }
-        }
-        return notes;
-    }
-
     ScriptedPrompter prompter;
     MemorySettingsStore settings;
     SleepingClock clock; // only stamps the recordings
@@ -139,7 +129,7 @@ TEST_F(PlayerWidgetTest, StopCutsTheWaitShortAtOnce) {
     control.PlayChord(QStringLiteral("40~45~50~55~59~64"));
     const auto took = std::chrono::steady_clock::now() - start;
     EXPECT_LT(took, std::chrono::milliseconds(900)); // well before the second string
-    EXPECT_EQ(NoteOns(synth), std::vector<int>{40});
+    EXPECT_EQ(synth.NotesStruck(), std::vector<int>{40});
     EXPECT_EQ(stops, 1);
     EXPECT_FALSE(control.StopRequested());
 }
@@ -195,7 +185,7 @@ TEST_F(PlayerWidgetTest, InstrumentChooserSwitchesAtOnceAndPreviews) {
         auto* preview = chooser.findChild<QPushButton*>(QStringLiteral("btnPreview"));
         EXPECT_TRUE(preview->isVisible());
         QTest::mousePress(preview, Qt::LeftButton);
-        EXPECT_EQ(NoteOns(synth), (std::vector<int>{46, 53, 58, 62, 65})); // A major, tuned up
+        EXPECT_EQ(synth.NotesStruck(), (std::vector<int>{46, 53, 58, 62, 65})); // A major, tuned up
         QTest::mouseRelease(preview, Qt::LeftButton);
         EXPECT_EQ(synth.Messages().back().message, Packed(0xBF, 123, 0));
     });

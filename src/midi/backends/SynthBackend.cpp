@@ -109,7 +109,6 @@ void SynthBackend::Release() {
         delete_fluid_settings(settings_);
         settings_ = nullptr;
     }
-    driverInUse_.clear();
 }
 
 bool SynthBackend::Open(std::size_t index) {
@@ -141,7 +140,6 @@ bool SynthBackend::Open(std::size_t index) {
         }
         driver_ = new_fluid_audio_driver(settings_, synth_);
         if (driver_ != nullptr) {
-            driverInUse_ = name;
             return true;
         }
     }

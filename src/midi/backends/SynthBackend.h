@@ -47,9 +47,6 @@ public:
     bool IsOpen() const override { return driver_ != nullptr; }
     void Send(std::uint32_t message) override;
 
-    // The audio driver that opened ("pulseaudio", "alsa", ...); empty while closed.
-    const std::string& DriverInUse() const { return driverInUse_; }
-
 private:
     void Release();
 
@@ -57,7 +54,6 @@ private:
     _fluid_hashtable_t* settings_ = nullptr;
     _fluid_synth_t* synth_ = nullptr;
     _fluid_audio_driver_t* driver_ = nullptr;
-    std::string driverInUse_;
 };
 
 } // namespace fretlore

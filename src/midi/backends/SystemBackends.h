@@ -14,9 +14,6 @@ public:
     SystemMidiBackends(const SystemMidiBackends&) = delete;
     SystemMidiBackends& operator=(const SystemMidiBackends&) = delete;
 
-    SynthBackend& Synthesizer() { return synth_; }
-    PortBackend& Ports() { return ports_; }
-
 private:
     SynthBackend synth_;
     PortBackend ports_;

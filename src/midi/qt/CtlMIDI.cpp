@@ -85,12 +85,6 @@ QToolButton* ctlMIDI::AddButton(const char* name, const QString& tip, int icon) 
     return button;
 }
 
-void ctlMIDI::resizeEvent(QResizeEvent* event) {
-    // The strip keeps its own size whatever its parent lays out.
-    QWidget::resizeEvent(event);
-    setFixedSize(TwipsToPixelsRounded(kWidthTwips), TwipsToPixelsRounded(kHeightTwips));
-}
-
 bool ctlMIDI::InitDev(QListWidget* list) {
     ListWidgetDeviceList devices(*list);
     MIDI_OUT::FillDeviceList(devices);

@@ -55,9 +55,6 @@ signals:
     void OnNeckFocus();
     void OnTune(const QString& caption, int iVal);
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     QToolButton* AddButton(const char* name, const QString& tip, int icon);
     void TempoChanged(int tempo);

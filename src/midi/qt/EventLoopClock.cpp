@@ -9,8 +9,7 @@
 namespace fretlore {
 
 PlayerTime EventLoopClock::Now() {
-    return std::chrono::duration_cast<PlayerTime>(
-        std::chrono::steady_clock::now().time_since_epoch());
+    return SteadyNow();
 }
 
 void EventLoopClock::WaitUntil(PlayerTime deadline, const bool& stopRequested) {
