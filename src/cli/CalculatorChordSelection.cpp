@@ -21,10 +21,6 @@ CalculatorDisplay SelectChord(std::string_view key, int typeCode, int family, in
     return display;
 }
 
-bool ShowsVariation(const CalculatorDisplay& display, int variation) {
-    return display.variationCount == 0 || display.variation == variation;
-}
-
 void PrintChordSelection(std::ostream& out, const CalculatorDisplay& display) {
     PrintDisplayLines(out, {"Chord:", "Formula:", "Notes:"}, display.lines);
     if (display.variationCount == 0) {

@@ -15,9 +15,6 @@ CalculatorDisplay SelectChord(std::string_view key, int typeCode, int family, in
 // The calculator's answer to key, scale name and position (1-based).
 CalculatorDisplay SelectScale(std::string_view key, std::string_view scale, int position);
 
-// True when the variation asked for is the one shown, false when the list is shorter.
-bool ShowsVariation(const CalculatorDisplay& display, int variation);
-
 // "Chord:", "Formula:" and "Notes:" lines, then "Variation N of M" and the fingering code, or
 // the not-available notice when the family has no voicing for the chord.
 void PrintChordSelection(std::ostream& out, const CalculatorDisplay& display);

@@ -13,6 +13,8 @@ namespace {
 
 inline constexpr int kMostVariations = 7;
 
+} // namespace
+
 std::vector<std::string> ChordTypeNames() {
     std::vector<std::string> names;
     for (const ChordType& type : ChordTypes()) {
@@ -20,8 +22,6 @@ std::vector<std::string> ChordTypeNames() {
     }
     return names;
 }
-
-} // namespace
 
 const std::vector<std::string>& FamilyWords() {
     static const std::vector<std::string> words = {"open", "moveable", "root6", "root5"};
@@ -40,9 +40,7 @@ std::optional<ChordSelection> ResolveChordSelection(const CommandLine& line, con
     selection.keyName = line.words[firstWord];
     const std::string& typeName = line.words[firstWord + 1];
     if (!IsSelectableKeyName(selection.keyName)) {
-        UsageError(io, "unknown key '" + selection.keyName +
-                           "'; choose one of: C, C#, Db, D, D#, Eb, E, F, F#, Gb, G, G#, Ab, A, "
-                           "A#, Bb, B, b, #, Cb, Fb, B#, E#");
+        UsageError(io, "unknown key '" + selection.keyName + "'; choose one of: " + kKeyChoices);
         return std::nullopt;
     }
     selection.keyCode = KeyCodeOf(selection.keyName);

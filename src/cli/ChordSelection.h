@@ -31,6 +31,9 @@ struct ChordSelection {
 std::optional<ChordSelection> ResolveChordSelection(const CommandLine& line, const Streams& io,
                                                     std::size_t firstWord);
 
+// The 35 chord type names, in code order, as an unknown type's error lists them.
+std::vector<std::string> ChordTypeNames();
+
 // The --family words in family code order: "open", "moveable", "root6", "root5".
 const std::vector<std::string>& FamilyWords();
 

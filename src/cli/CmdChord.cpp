@@ -13,7 +13,6 @@ int RunChord(const CommandLine& line, const Streams& io) {
         io.out << chord->voicingList << '\n';
         return kExitOk;
     }
-    // The tablature follows the code once the tab writer gives it.
     PrintChordSelection(
         io.out, SelectChord(chord->keyName, chord->typeCode, chord->family, chord->variation));
     return kExitOk;

@@ -4,14 +4,13 @@
 #include "engine/Notes.h"
 #include "engine/Text.h"
 #include "engine/clsCalculator.h"
+#include "neck/NeckGeometry.h"
 
 #include <optional>
 
 namespace fretlore::cli {
 
 namespace {
-
-constexpr int kHighestFret = 24;
 
 const char* const kFretsHelp =
     "FRETS names strings 6 to 1 as x32010, as x,3,2,0,1,0 or as a MIDI code such as 48~52~55";

@@ -9,9 +9,7 @@ int RunKey(const CommandLine& line, const Streams& io) {
     }
     const std::string& key = line.words[0];
     if (!IsSelectableKeyName(key)) {
-        return UsageError(io, "unknown key '" + key +
-                                  "'; choose one of: C, C#, Db, D, D#, Eb, E, F, F#, Gb, G, G#, "
-                                  "Ab, A, A#, Bb, B, b, #, Cb, Fb, B#, E#");
+        return UsageError(io, "unknown key '" + key + "'; choose one of: " + kKeyChoices);
     }
     const KeyNotes notes = ParseKeyNotes(key);
     io.out << notes.chromaticScale << '\n' << notes.keyScale << '\n';

@@ -185,7 +185,7 @@ std::optional<WhatToPlay> ReadWhatToPlay(const CommandLine& line, const Streams&
             status = kExitFailure;
             return std::nullopt;
         }
-        return WhatToPlay{false, JoinNotes(SoundingNotes(ReadFingeringCode(chord->code)))};
+        return WhatToPlay{false, MidiCodeOf(ReadFingeringCode(chord->code))};
     }
     if (what == "scale") {
         const std::optional<ScaleSelection> scale = ResolveScaleSelection(line, io, 1);

@@ -6,6 +6,7 @@
 #include "engine/Text.h"
 #include "neck/Fretboard.h"
 #include "neck/NeckGeometry.h"
+#include "neck/Tablature.h"
 #include "neck/qt/ImageSurface.h"
 #include "neck/qt/OffscreenApplication.h"
 
@@ -26,14 +27,6 @@ public:
 
 std::vector<std::string> KeyNames() {
     return SplitText("C,C#,Db,D,D#,Eb,E,F,F#,Gb,G,G#,Ab,A,A#,Bb,B", ",");
-}
-
-std::vector<std::string> ChordTypeNames() {
-    std::vector<std::string> names;
-    for (const ChordType& type : ChordTypes()) {
-        names.emplace_back(type.name);
-    }
-    return names;
 }
 
 struct Drawing {
@@ -62,7 +55,7 @@ Drawing ChordOf(const CommandLine& line, const Streams& io) {
                 if (chord.Available()) {
                     board.WriteChord(chord.code);
                 } else {
-                    board.PrintNoChord("Not Available", "In Open Chords");
+                    board.PrintNoChord(std::string(kNotAvailable), "In Open Chords");
                 }
             }};
 }

@@ -8,8 +8,8 @@ int RunTypes(const CommandLine& line, const Streams& io) {
         return UsageError(io, "'types' takes no arguments");
     }
     for (const ChordType& type : ChordTypes()) {
-        io.out << type.code << '\t' << type.name << '\t' << type.formula << '\t'
-               << type.description << '\n';
+        io.out << type.code << '\t' << type.name << '\t' << type.formula << '\t' << type.description
+               << '\n';
     }
     return kExitOk;
 }

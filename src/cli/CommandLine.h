@@ -10,6 +10,10 @@
 // Options may stand anywhere on the line.
 namespace fretlore::cli {
 
+// Every name the key keypad can report, as an unknown key's error lists them.
+inline constexpr const char* kKeyChoices =
+    "C, C#, Db, D, D#, Eb, E, F, F#, Gb, G, G#, Ab, A, A#, Bb, B, b, #, Cb, Fb, B#, E#";
+
 struct OptionSpec {
     std::string name; // without the leading "--"
     bool takesValue;
@@ -20,7 +24,7 @@ const std::vector<OptionSpec>& KnownOptions();
 
 struct CommandLine {
     std::string command;
-    std::vector<std::string> words; // positional words after the command
+    std::vector<std::string> words;             // positional words after the command
     std::map<std::string, std::string> options; // flags map to "", e.g. "list"
 
     bool Has(const std::string& option) const { return options.count(option) > 0; }

@@ -8,9 +8,6 @@ namespace fretlore::cli {
 
 namespace {
 
-constexpr const char* kKeyChoices =
-    "C, C#, Db, D, D#, Eb, E, F, F#, Gb, G, G#, Ab, A, A#, Bb, B, b, #, Cb, Fb, B#, E#";
-
 std::string ScaleChoices() {
     std::vector<std::string> names;
     for (const ScaleRow& row : ScaleRows()) {

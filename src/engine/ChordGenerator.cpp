@@ -25,13 +25,6 @@ int NoteOf(std::string_view part) {
     return ParseInt(TrimmedView(part), note) ? note : 0;
 }
 
-// A black key is named by its flat name, as in "Ab" for the G sharp above an E chord.
-std::string KeyNameOf(int midiNote) {
-    const std::string names = NoteNamesOf(midiNote);
-    const std::size_t comma = names.find(',');
-    return comma == std::string::npos ? names : names.substr(comma + 1);
-}
-
 } // namespace
 
 void clsCalculator::ChordGenerator(std::string_view MIDICode) {
@@ -77,7 +70,8 @@ void clsCalculator::ChordGenerator(std::string_view MIDICode) {
         // included, by comparing the notes above the root with the type's own.
         const int code = ChordTypeCodeByIntervals(intervals);
         if (code != kNoChordType) {
-            SetKey(KeyNameOf(candidate));
+            // A black key is named by its flat name, as in "Ab" for the G sharp above an E.
+            SetKey(std::string(NoteName(root, true)));
             SetExtension(code);
             ++matches;
             lastTitle = key_ + " " + extension_;
