@@ -14,7 +14,6 @@
 #include "midi/MidiOut.h"
 #include "midi/RecordingBackend.h"
 #include "midi/qt/CtlMIDI.h"
-#include "midi/qt/FrmMaint.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,6 +2,7 @@
 
 #include "app/controls/TwipsLayout.h"
 #include "common/Twips.h"
+#include "common/qt/ScreenPlacement.h"
 #include "engine/TabEntry.h"
 
 #include <QCloseEvent>
@@ -10,7 +11,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 
 namespace fretlore {
@@ -36,9 +36,7 @@ frmEnterTab::frmEnterTab(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setModal(true);
     setFixedSize(TwipsToPixelsRounded(kWidthTwips), TwipsToPixelsRounded(kHeightTwips));
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
+    CentreOnPrimaryScreen(*this);
     setAutoFillBackground(true);
     QPalette back = palette();
     back.setColor(QPalette::Window, QColor(64, 64, 72));

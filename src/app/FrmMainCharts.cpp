@@ -14,7 +14,6 @@
 #include "engine/Text.h"
 #include "engine/clsCalculator.h"
 #include "midi/qt/CtlMIDI.h"
-#include "midi/qt/FrmMaint.h"
 #include "neck/qt/ctlNeck.h"
 
 #include <QAction>

@@ -12,7 +12,6 @@
 #include "engine/clsCalculator.h"
 #include "midi/backends/SystemBackends.h"
 #include "midi/qt/CtlMIDI.h"
-#include "midi/qt/FrmMaint.h"
 #include "neck/Fretboard.h"
 #include "neck/qt/ctlNeck.h"
 

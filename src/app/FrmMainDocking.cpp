@@ -30,14 +30,8 @@ void frmMain::PlaceTabWindow() {
     if (!tabWindow_ || !tabWindow_->isVisible()) {
         return;
     }
-    for (QAction* item : dockItems_) {
-        item->setChecked(false);
-    }
-    const int dock = settings::Int(settings::kTabWinDock);
-    if (const auto at = DockedAt(dock, *this)) {
-        MoveToTwips(*tabWindow_, *at);
-        dockItems_[static_cast<std::size_t>(dock)]->setChecked(true);
-    }
+    CheckDockItem(settings::Int(settings::kTabWinDock));
+    FollowWithTabWindow();
 }
 
 // A hidden tablature window is not placed, but the menu still shows where it will dock.

@@ -20,6 +20,7 @@
 #include "common/AppFolder.h"
 #include "common/Prompter.h"
 #include "common/Twips.h"
+#include "common/qt/ScreenPlacement.h"
 #include "engine/clsCalculator.h"
 #include "midi/backends/SystemBackends.h"
 #include "neck/qt/ctlNeck.h"
@@ -33,7 +34,6 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QSystemTrayIcon>
 
@@ -70,9 +70,7 @@ void frmMain::BuildFrame() {
     RegisterAppResources();
     setWindowIcon(QIcon(QStringLiteral(":/fretlore/fretlore-pro.png")));
     setFixedSize(TwipsToPixelsRounded(kWidthTwips), TwipsToPixelsRounded(kHeightTwips));
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
+    CentreOnPrimaryScreen(*this);
     const QColor buttonFace = QPalette().color(QPalette::Button);
 
     lblGC_ = new QLabel(QString::fromLatin1(kProductName), this);

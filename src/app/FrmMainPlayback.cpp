@@ -4,13 +4,11 @@
 #include "app/controls/TwipsLayout.h"
 #include "charts/ChartItem.h"
 #include "charts/qt/CtlChartControls.h"
-#include "common/AppFolder.h"
 #include "engine/clsCalculator.h"
 #include "midi/InstrumentList.h"
 #include "midi/MidiOut.h"
 #include "midi/backends/SystemBackends.h"
 #include "midi/qt/CtlMIDI.h"
-#include "midi/qt/FrmMaint.h"
 #include "neck/qt/ctlNeck.h"
 
 #include <QFileInfo>
@@ -78,7 +76,7 @@ void frmMain::StartPlayer() {
     if (ownMidiDevices_ && !midiBackends_) {
         midiBackends_ = std::make_unique<SystemMidiBackends>();
     }
-    const std::string instruments = AppFolder() + "genmidi.txt";
+    const std::string instruments = InstrumentListPath();
     MIDI_->SetMidiFile(QString::fromStdString(instruments));
     std::error_code ignored;
     if (!std::filesystem::exists(instruments, ignored)) {
@@ -174,12 +172,11 @@ void frmMain::PlayChart() {
 void frmMain::PlayChartItem(const QString& line) {
     const charts::ChartItem item = charts::ReadItemLine(line.toStdString());
     const std::string itemName = charts::ItemNameOf(item.caption);
-    const std::string root = charts::RootOfItemName(itemName);
     if (line.contains(QStringLiteral("Scale:"))) {
-        neck_->Board().WriteScale(item.code + "$" + root);
+        neck_->Board().WriteScale(charts::CodeWithRoot(item));
         MIDI_->PlayScale(QString::fromStdString(neck_->Board().MIDICode()));
     } else if (QString::fromStdString(item.caption).contains(QStringLiteral("Chord:"))) {
-        neck_->Board().WriteChord(item.code + "$" + root);
+        neck_->Board().WriteChord(charts::CodeWithRoot(item));
         display_->SetDisplay(1, QString::fromStdString(itemName).trimmed());
         MIDI_->PlayChord(QString::fromStdString(neck_->Board().MIDICode()));
     }

@@ -2,6 +2,7 @@
 
 #include "app/controls/TwipsLayout.h"
 #include "common/Twips.h"
+#include "engine/clsCalculator.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -12,14 +13,6 @@
 #include <QPushButton>
 
 namespace fretlore {
-
-namespace {
-constexpr int kChordDictionary = 0;
-constexpr int kScaleDictionary = 1;
-constexpr int kChartPlay = 2;
-constexpr int kChordGenerator = 3;
-constexpr int kChartManager = 4;
-} // namespace
 
 frmTabWindow::frmTabWindow(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), shpShape_(new QWidget(this)),
@@ -78,22 +71,22 @@ frmTabWindow::frmTabWindow(QWidget* parent)
 
 void frmTabWindow::ShowForMode(int mode, bool tipShown) {
     switch (mode) {
-    case kChordDictionary:
-    case kChordGenerator:
+    case kChordMode:
+    case kChordGeneratorMode:
         lstChartItems_->hide();
         SetShapeFill(Qt::white);
         txtTab_->show();
         lblTip_->hide();
         cmdButton_->hide();
         break;
-    case kScaleDictionary:
+    case kScaleMode:
         lstChartItems_->hide();
         SetShapeFill(tipShown ? Qt::black : Qt::white);
         txtTab_->setVisible(!tipShown);
         lblTip_->setVisible(tipShown);
         cmdButton_->show();
         break;
-    case kChartPlay:
+    case kChartPlayMode:
         lstChartItems_->show();
         SetShapeFill(Qt::black);
         txtTab_->hide();
@@ -101,7 +94,7 @@ void frmTabWindow::ShowForMode(int mode, bool tipShown) {
         lblTip_->show();
         cmdButton_->hide();
         break;
-    case kChartManager:
+    case kChartManagerMode:
         lstChartItems_->show();
         txtTab_->hide();
         lblTip_->hide();

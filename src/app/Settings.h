@@ -30,10 +30,6 @@ inline constexpr Key kTOD{"TOD", "1", 0, 1};
 inline constexpr Key kChartFile{"ChartFile", ""};
 inline constexpr Key kChartName{"ChartName", ""};
 
-inline constexpr Key kAll[] = {kFirst, kTune,        kLastSound,     kDev,       kStrum,
-                               kTempo, kFretNumbers, kStringNumbers, kTabWindow, kTabWinDock,
-                               kTOD,   kChartFile,   kChartName};
-
 std::string Text(const Key& key);
 int Int(const Key& key);
 bool Bool(const Key& key);

@@ -2,12 +2,12 @@
 
 #include "app/StartUp.h"
 #include "app/controls/TwipsLayout.h"
+#include "common/qt/ScreenPlacement.h"
 
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QScreen>
 
 namespace fretlore {
 
@@ -31,10 +31,7 @@ frmSplash::frmSplash(QWidget* parent)
     version_->setGeometry(20, kHeightPx - 40, kWidthPx - 40, 24);
     version_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     version_->setMouseTracking(true);
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.center() - rect().center());
-    }
+    CentreOnPrimaryScreen(*this);
 }
 
 QString frmSplash::VersionLabel() const {

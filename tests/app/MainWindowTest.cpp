@@ -158,17 +158,9 @@ TEST_F(MainWindowTest, SideButtonsSwitchTheFretAndStringNumbers) {
     EXPECT_EQ(settings::Text(settings::kFretNumbers), "False");
 }
 
-} // namespace
-} // namespace fretlore::test
-
-namespace fretlore::test {
-namespace {
-
 // With the program's own dictionaries: the open C major chord, x-3-2-0-1-0.
 TEST_F(MainWindowTest, TheProgramsDictionariesGiveTheOpenCMajorChord) {
-    window_ = std::make_unique<frmMain>(FreshDictionaries());
-    window_->Load();
-    window_->show();
+    Start(FreshDictionaries());
     Click(QStringLiteral("Key/cmdKey2"));
     Click(QStringLiteral("ChordExt/cmdExt0"));
     EXPECT_EQ(Line(*window_, 1), QStringLiteral("C Major"));

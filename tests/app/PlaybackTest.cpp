@@ -7,8 +7,8 @@
 #include "charts/qt/ClsChart.h"
 #include "charts/qt/CtlChartControls.h"
 #include "charts/qt/FrmChart.h"
-#include "common/AppFolder.h"
 #include "engine/clsCalculator.h"
+#include "midi/InstrumentList.h"
 #include "midi/MidiOut.h"
 #include "midi/MidiPlayer.h"
 #include "midi/qt/CtlMIDI.h"
@@ -47,7 +47,7 @@ TEST_F(PlaybackTest, StartOpensTheFirstDeviceWithTheRememberedInstrumentAndTunin
 
     // The default charts and the instrument list are there for a new user.
     EXPECT_EQ(charts::ListChartNames().size(), 6U);
-    EXPECT_TRUE(std::filesystem::exists(AppFolder() + "genmidi.txt"));
+    EXPECT_TRUE(std::filesystem::exists(InstrumentListPath()));
     EXPECT_EQ(ChartLabel(), QStringLiteral("Chart: *****"));
     EXPECT_TRUE(window_->CurrentChartFile().isEmpty());
 }

@@ -1,14 +1,22 @@
 #include "app/controls/CtlPosition.h"
 
 #include "common/Twips.h"
+#include "dictionary/ChordDictionary.h"
+#include "dictionary/ScaleCatalogue.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>
+#include <QStringList>
+#include <string_view>
 
 namespace fretlore {
 
 namespace {
 constexpr std::array<int, 7> kButtonLeft = {-20, 270, 560, 840, 1120, 1410, 1680};
+
+QString ToQString(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
 } // namespace
 
 ctlPosition::ctlPosition(QWidget* parent)
@@ -45,13 +53,11 @@ ctlPosition::ctlPosition(QWidget* parent)
     });
 }
 
-void ctlPosition::Load(std::initializer_list<const char*> entries) {
+void ctlPosition::Load(const QStringList& entries) {
     {
         const QSignalBlocker quiet(list_);
         list_->clear();
-        for (const char* entry : entries) {
-            list_->addItem(QString::fromLatin1(entry));
-        }
+        list_->addItems(entries);
         list_->setCurrentIndex(-1);
     }
     // Selecting the first entry reports it, and loading reports it once more: the calculator
@@ -61,15 +67,19 @@ void ctlPosition::Load(std::initializer_list<const char*> entries) {
 }
 
 void ctlPosition::LoadChordTypes() {
-    Load({"Open Chords", "Moveable", "Root 6 Bar Chords", "Root 5 Bar Chords"});
+    QStringList families;
+    for (int family = 0; family < kPositionFamilyCount; ++family) {
+        families << ToQString(PositionFamilyName(family));
+    }
+    Load(families);
 }
 
 void ctlPosition::LoadScaleTypes() {
-    for (std::size_t i = 0; i < buttons_.size(); ++i) {
-        buttons_[i]->setToolTip(QStringLiteral("Variation %1").arg(i + 1));
+    QStringList categories;
+    for (int category = 0; category < kScaleCategoryCount; ++category) {
+        categories << ToQString(ScaleCategoryName(category));
     }
-    Load({"Major Scales", "Minor Scales", "Pentatonic Scales", "Blues Scales", "Altered Scales",
-          "Exotic Scales", "Japanese Scales"});
+    Load(categories);
 }
 
 void ctlPosition::BoldOnly(int button) {

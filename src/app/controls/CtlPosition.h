@@ -2,6 +2,7 @@
 
 #include "app/controls/TwipsLayout.h"
 
+#include <QStringList>
 #include <QWidget>
 #include <array>
 
@@ -40,7 +41,7 @@ signals:
     void MouseUp();
 
 private:
-    void Load(std::initializer_list<const char*> entries);
+    void Load(const QStringList& entries);
     void BoldOnly(int button);
 
     QComboBox* list_;

@@ -2,27 +2,11 @@
 
 #include "app/controls/TwipsLayout.h"
 #include "common/Twips.h"
+#include "dictionary/ScaleCatalogue.h"
 
-#include <initializer_list>
+#include <string_view>
 
 namespace fretlore {
-
-namespace {
-
-// The scale names exactly as the scale catalogue spells them, by category in button order.
-const std::array<std::initializer_list<const char*>, 7> kCategoryScales = {{
-    {"Major", "Harmonic Major", "Hungarian Major", "Neopolitan Major"},
-    {"Natural Minor", "Harmonic Minor", "Jazz Minor", "Lydian Minor", "Hungarian Minor",
-     "Neopolitan Minor"},
-    {"Pentatonic Major", "Pentatonic Minor"},
-    {"Blues", "Major Blues"},
-    {"Leading Whole Tone"},
-    {"Arabian", "Byzantine", "Hungarian Gypsy", "Persian", "East Indian Purvi", "Oriental",
-     "Double Harmonic", "Enigmatic", "Overtone"},
-    {"Gagaku (Ryo)", "Zokugaku", "In Sen Pou", "Okinawa"},
-}};
-
-} // namespace
 
 ctlScaleExt::ctlScaleExt(QWidget* parent) : QWidget(parent), holder_(new QWidget(this)) {
     setObjectName(QStringLiteral("ScaleExt"));
@@ -49,14 +33,11 @@ void ctlScaleExt::SetSubTypes(int iSubType) {
     for (QPushButton* button : buttons_) {
         button->setText(QString());
     }
-    if (iSubType >= 0 && iSubType < static_cast<int>(kCategoryScales.size())) {
-        std::size_t i = 0;
-        for (const char* name : kCategoryScales[static_cast<std::size_t>(iSubType)]) {
-            buttons_[i++]->setText(QString::fromLatin1(name));
-        }
-    }
-    for (QPushButton* button : buttons_) {
-        button->setEnabled(true);
+    // The catalogue's names, as the calculator looks them up; an unknown category has none.
+    std::size_t i = 0;
+    for (const std::string_view name : ScaleNamesOf(iSubType)) {
+        buttons_[i++]->setText(
+            QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
     }
 }
 

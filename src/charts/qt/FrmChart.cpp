@@ -4,6 +4,7 @@
 #include "charts/qt/SheetPrinter.h"
 #include "common/Prompter.h"
 #include "common/Twips.h"
+#include "common/qt/ScreenPlacement.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -14,7 +15,6 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <algorithm>
@@ -113,9 +113,7 @@ frmChart::frmChart(QWidget* parent) : QMainWindow(parent) {
     mnuClose->setObjectName(QStringLiteral("mnuClose"));
 
     resize(Px(9285), Px(6240));
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
+    CentreOnPrimaryScreen(*this);
 }
 
 void frmChart::SetSheet(charts::ChartSheet sheet) {

@@ -40,10 +40,9 @@ MessageAnswer QtPrompter::Message(const std::string& text, const std::string& ti
 std::optional<std::string> QtPrompter::Input(const std::string& prompt, const std::string& title,
                                              const std::string& proposed) {
     bool accepted = false;
-    const QString text =
-        QInputDialog::getText(parent_, QString::fromStdString(title),
-                              QString::fromStdString(prompt), QLineEdit::Normal,
-                              QString::fromStdString(proposed), &accepted);
+    const QString text = QInputDialog::getText(parent_, QString::fromStdString(title),
+                                               QString::fromStdString(prompt), QLineEdit::Normal,
+                                               QString::fromStdString(proposed), &accepted);
     if (!accepted) {
         return std::nullopt;
     }

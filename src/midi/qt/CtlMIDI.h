@@ -2,6 +2,7 @@
 
 #include "midi/MidiPlayer.h"
 #include "midi/qt/EventLoopClock.h"
+#include "midi/qt/FrmMaint.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -14,8 +15,6 @@ class QToolButton;
 // The player strip of the main window: device, instrument and strum choosers, Stop, Play, and
 // the tempo bar. It plays the chords and scales the main window hands it.
 namespace fretlore {
-
-class frmMaint;
 
 class ctlMIDI final : public QWidget {
     Q_OBJECT

@@ -2,6 +2,7 @@
 
 #include "common/SettingsStore.h"
 #include "common/Twips.h"
+#include "common/qt/ScreenPlacement.h"
 #include "midi/InstrumentList.h"
 #include "midi/MidiOut.h"
 #include "midi/MidiPlayer.h"
@@ -14,7 +15,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QWindow>
 
 namespace fretlore {
@@ -73,11 +73,7 @@ frmMaint::frmMaint(QWidget* parent)
     connect(btnPreview_, &QPushButton::pressed, this, &frmMaint::OnPlayTestChord);
     connect(btnPreview_, &QPushButton::released, this, [] { MIDI_CMD::AllNotesOff(); });
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = rect();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    CentreOnPrimaryScreen(*this);
 }
 
 void frmMaint::LoadDevices() {
