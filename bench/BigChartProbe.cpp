@@ -3,17 +3,17 @@
 // step by step at the fastest tempo, how long each item takes and the longest time the window
 // went without answering. Not a Google Benchmark: the play needs real time and an event loop.
 //   build/bench/big_chart_probe [ITEMS_TO_PLAY]   (100 when not given)
-#include "app/FrmMain.h"
-#include "app/FrmTabWindow.h"
+#include "app/frmMain.h"
+#include "app/frmTabWindow.h"
 #include "charts/ChartFolder.h"
-#include "charts/qt/ClsChart.h"
-#include "charts/qt/CtlChartControls.h"
-#include "charts/qt/FrmChart.h"
+#include "charts/qt/clsChart.h"
+#include "charts/qt/ctlChartControls.h"
+#include "charts/qt/frmChart.h"
 #include "common/SettingsStore.h"
 #include "engine/CalculatorDictionaries.h"
 #include "midi/MidiOut.h"
 #include "midi/RecordingBackend.h"
-#include "midi/qt/CtlMIDI.h"
+#include "midi/qt/ctlMIDI.h"
 
 #include <QAction>
 #include <QApplication>

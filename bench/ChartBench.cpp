@@ -4,7 +4,7 @@
 #include "charts/ChartSheet.h"
 #include "charts/DefaultCharts.h"
 #include "charts/qt/SheetPrinter.h"
-#include "neck/qt/OffscreenApplication.h"
+#include "common/qt/OffscreenApplication.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
-#include "dictionary/ChordDictionary.h"
-#include "engine/ChordTypes.h"
+#include "dictionary/clsChordDictionary.h"
+#include "theory/ChordTypes.h"
 
 #include <atomic>
 #include <benchmark/benchmark.h>

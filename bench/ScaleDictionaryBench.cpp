@@ -1,6 +1,6 @@
 #include "dictionary/ScaleCatalogue.h"
-#include "dictionary/ScaleDictionary.h"
-#include "engine/Notes.h"
+#include "dictionary/clsScaleDictionary.h"
+#include "theory/Notes.h"
 
 #include <benchmark/benchmark.h>
 #include <string>

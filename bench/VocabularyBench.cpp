@@ -1,4 +1,4 @@
-#include "engine/Notes.h"
+#include "theory/Notes.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,7 +2,7 @@
 // the input is one word of the command line after "identify".
 #include "FuzzInput.h"
 #include "cli/Commands.h"
-#include "engine/Text.h"
+#include "common/Text.h"
 
 #include <sstream>
 

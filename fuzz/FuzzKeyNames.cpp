@@ -2,8 +2,8 @@
 // catalogue hand them to the calculator. Lines: key, selection, formula; the first byte picks
 // chord or scale mode.
 #include "FuzzInput.h"
-#include "engine/Notes.h"
-#include "engine/Text.h"
+#include "theory/Notes.h"
+#include "common/Text.h"
 #include "engine/clsCalculator.h"
 
 using namespace fretlore;

@@ -3,7 +3,7 @@
 #include "FuzzInput.h"
 #include "dictionary/FingeringCode.h"
 #include "engine/TabEntry.h"
-#include "engine/Text.h"
+#include "common/Text.h"
 #include "neck/Fretboard.h"
 #include "neck/RecordingSurface.h"
 #include "neck/Tablature.h"

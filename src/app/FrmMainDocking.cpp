@@ -1,6 +1,6 @@
 #include "app/DockPlaces.h"
-#include "app/FrmMain.h"
-#include "app/FrmTabWindow.h"
+#include "app/frmMain.h"
+#include "app/frmTabWindow.h"
 #include "app/Settings.h"
 #include "app/StartUp.h"
 #include "common/Twips.h"

@@ -1,14 +1,14 @@
-#include "app/FrmMain.h"
+#include "app/frmMain.h"
 #include "app/Settings.h"
-#include "app/controls/CtlDis.h"
+#include "app/controls/ctlDis.h"
 #include "app/controls/TwipsLayout.h"
 #include "charts/ChartItem.h"
-#include "charts/qt/CtlChartControls.h"
+#include "charts/qt/ctlChartControls.h"
 #include "engine/clsCalculator.h"
 #include "midi/InstrumentList.h"
 #include "midi/MidiOut.h"
 #include "midi/backends/SystemBackends.h"
-#include "midi/qt/CtlMIDI.h"
+#include "midi/qt/ctlMIDI.h"
 #include "neck/qt/ctlNeck.h"
 
 #include <QFileInfo>

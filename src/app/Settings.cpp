@@ -1,7 +1,7 @@
 #include "app/Settings.h"
 
 #include "common/SettingsStore.h"
-#include "engine/Text.h"
+#include "common/Text.h"
 
 namespace fretlore::settings {
 

@@ -2,7 +2,7 @@
 
 #include "common/AppFolder.h"
 #include "common/FileReplace.h"
-#include "engine/Text.h"
+#include "common/Text.h"
 
 #include <algorithm>
 #include <filesystem>

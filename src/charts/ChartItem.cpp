@@ -1,6 +1,6 @@
 #include "charts/ChartItem.h"
 
-#include "engine/Text.h"
+#include "common/Text.h"
 
 namespace fretlore::charts {
 

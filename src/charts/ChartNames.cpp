@@ -1,7 +1,7 @@
 #include "charts/ChartNames.h"
 
 #include "charts/ChartFolder.h"
-#include "engine/Text.h"
+#include "common/Text.h"
 
 #include <algorithm>
 

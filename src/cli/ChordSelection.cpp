@@ -1,9 +1,9 @@
 #include "cli/ChordSelection.h"
 
-#include "dictionary/ChordDictionary.h"
+#include "dictionary/clsChordDictionary.h"
 #include "dictionary/FingeringCode.h"
-#include "engine/ChordTypes.h"
-#include "engine/Notes.h"
+#include "theory/ChordTypes.h"
+#include "theory/Notes.h"
 
 #include <algorithm>
 

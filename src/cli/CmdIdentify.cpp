@@ -1,8 +1,8 @@
 #include "cli/CalculatorDisplay.h"
 #include "cli/Commands.h"
 #include "dictionary/FingeringCode.h"
-#include "engine/Notes.h"
-#include "engine/Text.h"
+#include "theory/Notes.h"
+#include "common/Text.h"
 #include "engine/clsCalculator.h"
 #include "neck/NeckGeometry.h"
 

@@ -1,5 +1,5 @@
 #include "cli/Commands.h"
-#include "engine/Notes.h"
+#include "theory/Notes.h"
 
 namespace fretlore::cli {
 

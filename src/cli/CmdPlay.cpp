@@ -4,7 +4,7 @@
 #include "common/SettingsStore.h"
 #include "dictionary/FingeringCode.h"
 #include "dictionary/PatternCode.h"
-#include "engine/Text.h"
+#include "common/Text.h"
 #include "midi/MidiOut.h"
 #include "midi/MidiPlayer.h"
 #include "midi/RecordingBackend.h"

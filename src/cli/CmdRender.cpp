@@ -1,14 +1,14 @@
 #include "cli/ChordSelection.h"
 #include "cli/Commands.h"
 #include "cli/ScaleSelection.h"
-#include "engine/ChordTypes.h"
-#include "engine/Notes.h"
-#include "engine/Text.h"
+#include "theory/ChordTypes.h"
+#include "theory/Notes.h"
+#include "common/Text.h"
 #include "neck/Fretboard.h"
 #include "neck/NeckGeometry.h"
 #include "neck/Tablature.h"
 #include "neck/qt/ImageSurface.h"
-#include "neck/qt/OffscreenApplication.h"
+#include "common/qt/OffscreenApplication.h"
 
 #include <QImage>
 #include <cstdio>

@@ -1,5 +1,5 @@
 #include "cli/Commands.h"
-#include "engine/ChordTypes.h"
+#include "theory/ChordTypes.h"
 
 namespace fretlore::cli {
 

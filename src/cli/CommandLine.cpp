@@ -1,6 +1,6 @@
 #include "cli/CommandLine.h"
 
-#include "engine/Text.h"
+#include "common/Text.h"
 
 namespace fretlore::cli {
 

@@ -1,8 +1,8 @@
 #include "cli/ScaleSelection.h"
 
 #include "dictionary/PatternCode.h"
-#include "dictionary/ScaleDictionary.h"
-#include "engine/Notes.h"
+#include "dictionary/clsScaleDictionary.h"
+#include "theory/Notes.h"
 
 namespace fretlore::cli {
 

@@ -1,6 +1,6 @@
 #include "common/SettingsStore.h"
 
-#include "engine/Text.h"
+#include "common/Text.h"
 
 namespace fretlore {
 

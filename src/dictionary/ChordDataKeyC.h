@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ChordTypes.h"
+#include "theory/ChordTypes.h"
 
 #include <array>
 #include <string_view>

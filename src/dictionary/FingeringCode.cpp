@@ -1,6 +1,6 @@
 #include "dictionary/FingeringCode.h"
 
-#include "engine/Text.h"
+#include "common/Text.h"
 
 namespace fretlore {
 

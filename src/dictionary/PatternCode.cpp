@@ -1,7 +1,7 @@
 #include "dictionary/PatternCode.h"
 
 #include "dictionary/FingeringCode.h"
-#include "engine/Text.h"
+#include "common/Text.h"
 
 namespace fretlore {
 

@@ -1,6 +1,6 @@
 #include "dictionary/ScaleRouting.h"
 
-#include "engine/Notes.h"
+#include "theory/Notes.h"
 
 #include <array>
 

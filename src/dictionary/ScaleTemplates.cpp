@@ -1,7 +1,7 @@
 #include "dictionary/ScaleTemplates.h"
 
 #include "dictionary/ScaleCatalogue.h"
-#include "engine/Text.h"
+#include "common/Text.h"
 
 namespace fretlore {
 

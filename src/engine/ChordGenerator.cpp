@@ -1,7 +1,7 @@
 #include "engine/ChordIdentification.h"
-#include "engine/ChordTypes.h"
-#include "engine/Notes.h"
-#include "engine/Text.h"
+#include "theory/ChordTypes.h"
+#include "theory/Notes.h"
+#include "common/Text.h"
 #include "engine/clsCalculator.h"
 
 #include <array>

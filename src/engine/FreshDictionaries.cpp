@@ -1,4 +1,4 @@
-#include "dictionary/ChordDictionary.h"
+#include "dictionary/clsChordDictionary.h"
 #include "engine/CalculatorDictionaries.h"
 #include "engine/clsCalculator.h"
 

@@ -1,5 +1,5 @@
 #include "dictionary/ScaleCatalogue.h"
-#include "dictionary/ScaleDictionary.h"
+#include "dictionary/clsScaleDictionary.h"
 #include "engine/CalculatorDictionaries.h"
 
 namespace fretlore {

@@ -1,6 +1,6 @@
 #include "engine/TabEntry.h"
 
-#include "engine/Text.h"
+#include "common/Text.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "engine/clsCalculator.h"
 
-#include "engine/ChordTypes.h"
-#include "engine/Notes.h"
-#include "engine/Text.h"
+#include "theory/ChordTypes.h"
+#include "theory/Notes.h"
+#include "common/Text.h"
 
 #include <exception>
 #include <string>

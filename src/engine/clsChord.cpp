@@ -1,6 +1,6 @@
 #include "engine/clsChord.h"
 
-#include "engine/Text.h"
+#include "common/Text.h"
 
 namespace fretlore {
 

@@ -1,7 +1,7 @@
 #include "midi/MidiPlayer.h"
 
 #include "common/SettingsStore.h"
-#include "engine/Text.h"
+#include "common/Text.h"
 #include "midi/MidiOut.h"
 
 #include <chrono>

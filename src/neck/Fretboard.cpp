@@ -4,8 +4,8 @@
 #include "common/SettingsStore.h"
 #include "dictionary/FingeringCode.h"
 #include "dictionary/PatternCode.h"
-#include "engine/Notes.h"
-#include "engine/Text.h"
+#include "theory/Notes.h"
+#include "common/Text.h"
 #include "neck/NeckGeometry.h"
 #include "neck/Tablature.h"
 

@@ -2,7 +2,7 @@
 
 #include "dictionary/FingeringCode.h"
 #include "dictionary/PatternCode.h"
-#include "engine/Text.h"
+#include "common/Text.h"
 
 #include <array>
 #include <vector>

@@ -1,10 +1,10 @@
-#include "app/controls/CtlButton.h"
-#include "app/controls/CtlButtons.h"
-#include "app/controls/CtlChordExt.h"
-#include "app/controls/CtlDis.h"
-#include "app/controls/CtlKey.h"
-#include "app/controls/CtlPosition.h"
-#include "app/controls/CtlScaleExt.h"
+#include "app/controls/ctlButton.h"
+#include "app/controls/ctlButtons.h"
+#include "app/controls/ctlChordExt.h"
+#include "app/controls/ctlDis.h"
+#include "app/controls/ctlKey.h"
+#include "app/controls/ctlPosition.h"
+#include "app/controls/ctlScaleExt.h"
 #include "common/Twips.h"
 
 #include <QComboBox>

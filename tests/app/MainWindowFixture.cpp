@@ -1,7 +1,7 @@
 #include "MainWindowFixture.h"
 
 #include "dictionary/ScaleCatalogue.h"
-#include "dictionary/ScaleDictionary.h"
+#include "dictionary/clsScaleDictionary.h"
 #include "midi/MidiOut.h"
 
 #include <QWidget>

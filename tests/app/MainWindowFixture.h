@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/FrmMain.h"
+#include "app/frmMain.h"
 #include "app/ModalRunner.h"
 #include "common/SettingsStore.h"
 #include "midi/RecordingBackend.h"

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "MainWindowFixture.h"
-#include "app/FrmTabWindow.h"
+#include "app/frmTabWindow.h"
 #include "app/Settings.h"
-#include "app/controls/CtlDis.h"
+#include "app/controls/ctlDis.h"
 #include "charts/ChartFolder.h"
-#include "charts/qt/CtlChartControls.h"
+#include "charts/qt/ctlChartControls.h"
 #include "midi/MidiPlayer.h"
-#include "midi/qt/CtlMIDI.h"
-#include "midi/qt/FrmMaint.h"
+#include "midi/qt/ctlMIDI.h"
+#include "midi/qt/frmMaint.h"
 #include "neck/NeckGeometry.h"
 #include "neck/qt/ctlNeck.h"
 

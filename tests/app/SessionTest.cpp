@@ -1,6 +1,6 @@
 #include "PlaybackFixture.h"
-#include "charts/qt/ClsChart.h"
-#include "charts/qt/FrmChart.h"
+#include "charts/qt/clsChart.h"
+#include "charts/qt/frmChart.h"
 #include "engine/CalculatorDictionaries.h"
 #include "neck/Fretboard.h"
 #include "support/PdfPages.h"

@@ -1,4 +1,4 @@
-#include "app/FrmTabWindow.h"
+#include "app/frmTabWindow.h"
 
 #include <QLabel>
 #include <QListWidget>

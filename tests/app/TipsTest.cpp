@@ -1,5 +1,5 @@
-#include "app/ClsTips.h"
-#include "app/FrmTips.h"
+#include "app/clsTips.h"
+#include "app/frmTips.h"
 #include "app/ModalRunner.h"
 #include "app/TipsFile.h"
 #include "support/TempFolder.h"

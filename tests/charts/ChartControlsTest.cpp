@@ -1,6 +1,6 @@
 #include "charts/ChartFolder.h"
 #include "charts/DefaultCharts.h"
-#include "charts/qt/CtlChartControls.h"
+#include "charts/qt/ctlChartControls.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempFolder.h"
 

@@ -1,10 +1,10 @@
-#include "dictionary/ChordDictionary.h"
+#include "dictionary/clsChordDictionary.h"
 
 #include "dictionary/ChordDataKeyC.h"
 #include "dictionary/FingeringCode.h"
-#include "engine/ChordTypes.h"
-#include "engine/Notes.h"
-#include "engine/Text.h"
+#include "theory/ChordTypes.h"
+#include "theory/Notes.h"
+#include "common/Text.h"
 
 #include <algorithm>
 #include <array>

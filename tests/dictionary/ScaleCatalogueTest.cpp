@@ -1,7 +1,7 @@
 #include "dictionary/ScaleCatalogue.h"
 
-#include "engine/Notes.h"
-#include "engine/Text.h"
+#include "theory/Notes.h"
+#include "common/Text.h"
 
 #include <gtest/gtest.h>
 #include <numeric>

@@ -1,4 +1,4 @@
-#include "dictionary/ScaleDictionary.h"
+#include "dictionary/clsScaleDictionary.h"
 
 #include "dictionary/PatternCode.h"
 #include "dictionary/ScaleRouting.h"

@@ -3,11 +3,11 @@
 #include "dictionary/FingeringCode.h"
 #include "dictionary/PatternCode.h"
 #include "dictionary/ScaleCatalogue.h"
-#include "dictionary/ScaleDictionary.h"
+#include "dictionary/clsScaleDictionary.h"
 #include "dictionary/ScaleRouting.h"
 #include "dictionary/ScaleTemplates.h"
-#include "engine/Notes.h"
-#include "engine/Text.h"
+#include "theory/Notes.h"
+#include "common/Text.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

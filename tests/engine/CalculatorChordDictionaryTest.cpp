@@ -1,7 +1,7 @@
 #include "RecordingListener.h"
-#include "dictionary/ChordDictionary.h"
+#include "dictionary/clsChordDictionary.h"
 #include "dictionary/FingeringCode.h"
-#include "engine/Notes.h"
+#include "theory/Notes.h"
 #include "engine/clsCalculator.h"
 
 #include <gtest/gtest.h>

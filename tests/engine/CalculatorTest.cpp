@@ -1,6 +1,6 @@
 #include "RecordingListener.h"
 #include "dictionary/ScaleCatalogue.h"
-#include "dictionary/ScaleDictionary.h"
+#include "dictionary/clsScaleDictionary.h"
 #include "engine/clsCalculator.h"
 
 #include <gtest/gtest.h>

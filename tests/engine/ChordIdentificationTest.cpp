@@ -2,8 +2,8 @@
 
 #include "RecordingListener.h"
 #include "dictionary/FingeringCode.h"
-#include "engine/ChordTypes.h"
-#include "engine/Notes.h"
+#include "theory/ChordTypes.h"
+#include "theory/Notes.h"
 #include "engine/TabEntry.h"
 #include "engine/clsCalculator.h"
 

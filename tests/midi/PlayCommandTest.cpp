@@ -1,6 +1,6 @@
 #include "cli/Commands.h"
 #include "dictionary/PatternCode.h"
-#include "engine/Text.h"
+#include "common/Text.h"
 #include "midi/StandardMidiFile.h"
 #include "midi/backends/WaveRender.h"
 #include "support/CliRun.h"

@@ -1,7 +1,7 @@
 #include "MidiTestSupport.h"
 #include "midi/InstrumentList.h"
-#include "midi/qt/CtlMIDI.h"
-#include "midi/qt/FrmMaint.h"
+#include "midi/qt/ctlMIDI.h"
+#include "midi/qt/frmMaint.h"
 #include "support/TempFolder.h"
 
 #include <QApplication>

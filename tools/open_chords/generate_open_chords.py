@@ -106,7 +106,7 @@ def read_counts():
 
 def read_chord_types():
     """(code, name, formula) of every chord type, as the catalogue holds them."""
-    source = (ROOT / "src/engine/ChordTypes.cpp").read_text()
+    source = (ROOT / "src/theory/ChordTypes.cpp").read_text()
     rows = re.findall(r'\{(\d+), "([^"]*)", "([^"]*)"', source)
     types = [(int(code), name, formula) for code, name, formula in rows]
     assert [t[0] for t in types] == list(range(35)), "chord type catalogue not found"

@@ -3,7 +3,7 @@
 #include "charts/ChartFile.h"
 #include "charts/ChartSheet.h"
 #include "charts/qt/SheetPrinter.h"
-#include "neck/qt/OffscreenApplication.h"
+#include "common/qt/OffscreenApplication.h"
 
 #include <memory>
 #include <system_error>

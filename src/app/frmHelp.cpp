@@ -1,0 +1,158 @@
+#include "app/frmHelp.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRegularExpression>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+namespace fretlore {
+
+namespace {
+
+bool HoldsBook(const QString& folder) {
+    return !folder.isEmpty() && QFile::exists(QDir(folder).filePath(QStringLiteral("index.html")));
+}
+
+QString ReadPage(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return QString::fromUtf8(file.readAll());
+}
+
+} // namespace
+
+QString HelpBookFolder() {
+    const QByteArray configured = qgetenv("FRETLORE_HELP_DIR");
+    if (!configured.isNull()) {
+        const QString folder = QString::fromLocal8Bit(configured);
+        return HoldsBook(folder) ? folder : QString();
+    }
+    const QStringList candidates = {
+        QDir(QCoreApplication::applicationDirPath())
+            .filePath(QStringLiteral("../share/fretlore-pro/help")),
+#ifdef FRETLORE_SOURCE_HELP_DIR
+        QStringLiteral(FRETLORE_SOURCE_HELP_DIR),
+#endif
+    };
+    for (const QString& folder : candidates) {
+        if (HoldsBook(folder)) {
+            return QDir::cleanPath(folder);
+        }
+    }
+    return {};
+}
+
+frmHelp::frmHelp(const QString& bookFolder, QWidget* parent)
+    : QWidget(parent, Qt::Window), folder_(bookFolder), search_(new QLineEdit),
+      results_(new QListWidget), browser_(new QTextBrowser) {
+    setObjectName(QStringLiteral("frmHelp"));
+    setWindowTitle(QStringLiteral("Fretlore Pro Help"));
+    resize(760, 520);
+    search_->setObjectName(QStringLiteral("txtSearch"));
+    search_->setPlaceholderText(QStringLiteral("Search for..."));
+    search_->setClearButtonEnabled(true);
+    results_->setObjectName(QStringLiteral("lstTopics"));
+    browser_->setObjectName(QStringLiteral("txtPage"));
+    browser_->setSearchPaths({folder_});
+    browser_->setOpenExternalLinks(true);
+
+    auto* side = new QVBoxLayout;
+    side->addWidget(new QLabel(QStringLiteral("&Search:")));
+    side->addWidget(search_);
+    side->addWidget(results_, 1);
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(side, 1);
+    layout->addWidget(browser_, 3);
+    qobject_cast<QLabel*>(side->itemAt(0)->widget())->setBuddy(search_);
+
+    LoadPages();
+    FillResults(QString());
+    connect(search_, &QLineEdit::textChanged, this, &frmHelp::FillResults);
+    connect(results_, &QListWidget::currentRowChanged, this, [this](int row) {
+        const QString title = row >= 0 ? results_->item(row)->text() : QString();
+        for (const Page& page : pages_) {
+            if (page.title == title) {
+                browser_->setSource(QUrl::fromLocalFile(QDir(folder_).filePath(page.file)));
+                return;
+            }
+        }
+    });
+}
+
+// Pages are searched in the order the contents page lists them.
+void frmHelp::LoadPages() {
+    const QString contents = ReadPage(QDir(folder_).filePath(QStringLiteral("index.html")));
+    QStringList files = {QStringLiteral("index.html")};
+    static const QRegularExpression link(QStringLiteral("href=\"([^\"#]+\\.html)\""));
+    for (auto it = link.globalMatch(contents); it.hasNext();) {
+        const QString file = it.next().captured(1);
+        if (!files.contains(file) && !file.contains(QLatin1Char('/'))) {
+            files << file;
+        }
+    }
+    for (const QString& file : files) {
+        const QString html = ReadPage(QDir(folder_).filePath(file));
+        if (html.isEmpty()) {
+            continue;
+        }
+        QTextDocument document;
+        document.setHtml(html);
+        QString title = document.metaInformation(QTextDocument::DocumentTitle);
+        pages_.push_back({file, title.isEmpty() ? file : title, document.toPlainText()});
+    }
+}
+
+QStringList frmHelp::Search(const QString& words) const {
+    const QStringList wanted = words.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QStringList titles;
+    for (const Page& page : pages_) {
+        const bool all = std::all_of(wanted.begin(), wanted.end(), [&](const QString& word) {
+            return page.text.contains(word, Qt::CaseInsensitive) ||
+                   page.title.contains(word, Qt::CaseInsensitive);
+        });
+        if (all) {
+            titles << page.title;
+        }
+    }
+    return titles;
+}
+
+void frmHelp::FillResults(const QString& words) {
+    const QSignalBlocker quiet(results_);
+    results_->clear();
+    results_->addItems(Search(words));
+}
+
+void frmHelp::ShowContents() {
+    browser_->setSource(QUrl::fromLocalFile(QDir(folder_).filePath(QStringLiteral("index.html"))));
+    show();
+    raise();
+    activateWindow();
+}
+
+void frmHelp::ShowSearch() {
+    if (browser_->source().isEmpty()) {
+        browser_->setSource(
+            QUrl::fromLocalFile(QDir(folder_).filePath(QStringLiteral("index.html"))));
+    }
+    show();
+    raise();
+    activateWindow();
+    search_->setFocus();
+    search_->selectAll();
+}
+
+QString frmHelp::CurrentPage() const {
+    return QFileInfo(browser_->source().toLocalFile()).fileName();
+}
+
+} // namespace fretlore

@@ -1,0 +1,142 @@
+#include "app/frmTabWindow.h"
+
+#include "app/controls/TwipsLayout.h"
+#include "common/Twips.h"
+#include "engine/clsCalculator.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QListWidget>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace fretlore {
+
+frmTabWindow::frmTabWindow(QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), shpShape_(new QWidget(this)),
+      lblTip_(new QLabel(this)), lstChartItems_(new QListWidget(this)),
+      txtTab_(new QPlainTextEdit(this)), cmdButton_(new QPushButton(this)) {
+    setObjectName(QStringLiteral("frmTabWindow"));
+    setWindowTitle(QStringLiteral("Tab Window"));
+    setFixedSize(TwipsToPixelsRounded(kWidthTwips), TwipsToPixelsRounded(kHeightTwips));
+
+    shpShape_->setObjectName(QStringLiteral("shpShape"));
+    shpShape_->setAutoFillBackground(true);
+    PlaceTwips(shpShape_, 240, 240, 4030, 1720);
+    SetShapeFill(Qt::white);
+
+    lblTip_->setObjectName(QStringLiteral("lblTip"));
+    lblTip_->setFont(CaptionFont(8.25, true));
+    SetTextColour(lblTip_, QColor(0, 255, 0));
+    lblTip_->setWordWrap(true);
+    lblTip_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    PlaceTwips(lblTip_, 240, 285, 4005, 1695);
+    lblTip_->hide();
+
+    lstChartItems_->setObjectName(QStringLiteral("lstChartItems"));
+    lstChartItems_->setFont(CaptionFont());
+    PlaceTwips(lstChartItems_, 240, 240, 4020, 1785);
+
+    txtTab_->setObjectName(QStringLiteral("txtTab"));
+    txtTab_->setReadOnly(true);
+    txtTab_->setFrameStyle(0);
+    txtTab_->setFont(TablatureFont());
+    txtTab_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    txtTab_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    txtTab_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    PlaceTwips(txtTab_, 240, 420, 4020, 1545);
+    txtTab_->hide();
+
+    cmdButton_->setObjectName(QStringLiteral("cmdButton"));
+    cmdButton_->setToolTip(QStringLiteral("Tablature / Scale Tip"));
+    cmdButton_->setFocusPolicy(Qt::NoFocus);
+    SetButtonFace(cmdButton_, palette().color(QPalette::Window));
+    PlaceTwips(cmdButton_, 4050, 1960, 240, 105);
+    cmdButton_->hide();
+    connect(cmdButton_, &QPushButton::clicked, this, [this] {
+        emit ButtonClick();
+        SetShapeFill(shapeFill_ == QColor(Qt::white) ? QColor(Qt::black) : QColor(Qt::white));
+    });
+
+    // The list, the text and the button lie over the tip, and the tip over the white or black
+    // rectangle it is read on.
+    shpShape_->lower();
+    lblTip_->raise();
+    lstChartItems_->raise();
+    txtTab_->raise();
+    cmdButton_->raise();
+}
+
+void frmTabWindow::ShowForMode(int mode, bool tipShown) {
+    switch (mode) {
+    case kChordMode:
+    case kChordGeneratorMode:
+        lstChartItems_->hide();
+        SetShapeFill(Qt::white);
+        txtTab_->show();
+        lblTip_->hide();
+        cmdButton_->hide();
+        break;
+    case kScaleMode:
+        lstChartItems_->hide();
+        SetShapeFill(tipShown ? Qt::black : Qt::white);
+        txtTab_->setVisible(!tipShown);
+        lblTip_->setVisible(tipShown);
+        cmdButton_->show();
+        break;
+    case kChartPlayMode:
+        lstChartItems_->show();
+        SetShapeFill(Qt::black);
+        txtTab_->hide();
+        lblTip_->setText(QStringLiteral("This is the instructions on how to play charts..."));
+        lblTip_->show();
+        cmdButton_->hide();
+        break;
+    case kChartManagerMode:
+        lstChartItems_->show();
+        txtTab_->hide();
+        lblTip_->hide();
+        cmdButton_->hide();
+        break;
+    default:
+        break;
+    }
+}
+
+QString frmTabWindow::TabText() const {
+    return tabText_;
+}
+
+// Tablature lines end in CR LF; the text box wants bare line feeds.
+void frmTabWindow::SetTabText(const QString& text) {
+    tabText_ = text;
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    txtTab_->setPlainText(shown);
+}
+
+void frmTabWindow::SetShapeFill(const QColor& fill) {
+    shapeFill_ = fill;
+    QPalette palette = shpShape_->palette();
+    palette.setColor(QPalette::Window, fill);
+    shpShape_->setPalette(palette);
+}
+
+void frmTabWindow::closeEvent(QCloseEvent* event) {
+    emit OnUnload();
+    event->accept();
+}
+
+void frmTabWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    QLinearGradient frame(0, 0, width(), height());
+    frame.setColorAt(0.0, QColor(96, 96, 104));
+    frame.setColorAt(1.0, QColor(40, 40, 48));
+    painter.fillRect(rect(), frame);
+    painter.setPen(QColor(20, 20, 24));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+} // namespace fretlore

@@ -1,0 +1,106 @@
+#include "app/frmTips.h"
+
+#include "app/controls/TwipsLayout.h"
+#include "common/Twips.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+
+namespace fretlore {
+
+frmTips::frmTips(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
+      tipText_(new QLabel), loadAtStartup_(new QCheckBox(QStringLiteral("&Show Tips At Startup"))) {
+    setObjectName(QStringLiteral("frmTips"));
+    setWindowTitle(QStringLiteral("Tip Of The Day"));
+    setFont(CaptionFont());
+    setFixedSize(TwipsToPixelsRounded(5265), TwipsToPixelsRounded(3285));
+
+    auto* panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("picPanel"));
+    panel->setAutoFillBackground(true);
+    QPalette white = panel->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    white.setColor(QPalette::WindowText, Qt::black);
+    panel->setPalette(white);
+    panel->setStyleSheet(QStringLiteral("#picPanel { background: white; }"));
+    PlaceTwips(panel, 240, 240, 4815, 2415);
+
+    auto* picture = new QLabel(panel);
+    picture->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(24, 24));
+    PlaceTwips(picture, 60, 120, 420, 420);
+    auto* heading = new QLabel(QStringLiteral("Did you know..."), panel);
+    heading->setFont(CaptionFont(9.0, true));
+    PlaceTwips(heading, 540, 180, 3000, 300);
+    tipText_->setParent(panel);
+    tipText_->setObjectName(QStringLiteral("lblTipText"));
+    tipText_->setWordWrap(true);
+    tipText_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    tipText_->setTextFormat(Qt::PlainText);
+    PlaceTwips(tipText_, 180, 720, 4335, 1515);
+
+    loadAtStartup_->setParent(this);
+    loadAtStartup_->setObjectName(QStringLiteral("chkLoadTipsAtStartup"));
+    loadAtStartup_->setToolTip(QStringLiteral("Check to show tips at startup."));
+    PlaceTwips(loadAtStartup_, 120, 2880, 1860, 340);
+
+    auto* next = new QPushButton(QStringLiteral("&Next Tip"), this);
+    next->setObjectName(QStringLiteral("cmdNextTip"));
+    next->setToolTip(QStringLiteral("Show next tip."));
+    next->setAutoDefault(false);
+    PlaceTwips(next, 1980, 2880, 1500, 340);
+    connect(next, &QPushButton::clicked, this, &frmTips::NextTip);
+
+    auto* ok = new QPushButton(QStringLiteral("&OK"), this);
+    ok->setObjectName(QStringLiteral("cmdOK"));
+    ok->setToolTip(QStringLiteral("Ok"));
+    ok->setDefault(true);
+    PlaceTwips(ok, 3600, 2880, 1560, 340);
+    connect(ok, &QPushButton::clicked, this, &frmTips::OnOK);
+}
+
+void frmTips::SetTipText(const QString& text) {
+    tipText_->setText(text);
+}
+
+QString frmTips::TipText() const {
+    return tipText_->text();
+}
+
+void frmTips::SetLoadTipsAtStartup(bool show) {
+    loadAtStartup_->setChecked(show);
+}
+
+int frmTips::LoadTipsAtStartup() const {
+    return loadAtStartup_->isChecked() ? 1 : 0;
+}
+
+void frmTips::OnOK() {
+    emit OKClick(LoadTipsAtStartup());
+    Unload();
+}
+
+// Escape works as OK, which is also the window's cancel button.
+void frmTips::reject() {
+    OnOK();
+}
+
+void frmTips::Unload() {
+    if (unloaded_) {
+        return;
+    }
+    unloaded_ = true;
+    emit OKClick(LoadTipsAtStartup());
+    done(QDialog::Accepted);
+}
+
+void frmTips::closeEvent(QCloseEvent* event) {
+    Unload();
+    event->accept();
+}
+
+} // namespace fretlore

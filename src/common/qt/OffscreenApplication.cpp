@@ -1,0 +1,32 @@
+#include "common/qt/OffscreenApplication.h"
+
+#include <cstdio>
+
+namespace fretlore {
+
+namespace {
+
+// Qt's notes about the desktop session (no runtime folder, no screen) are no business of a
+// script reading the command's errors; real failures still come through.
+void KeepSessionNotesQuiet(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) {
+        std::fprintf(stderr, "fretlore-cli: %s\n", message.toLocal8Bit().constData());
+    }
+}
+
+} // namespace
+
+std::unique_ptr<QGuiApplication> MakeOffscreenApplication() {
+    if (QCoreApplication::instance() != nullptr) {
+        return nullptr;
+    }
+    qInstallMessageHandler(KeepSessionNotesQuiet);
+    static int argc = 3;
+    static char name[] = "fretlore-cli";
+    static char platformOption[] = "-platform";
+    static char platform[] = "offscreen";
+    static char* argv[] = {name, platformOption, platform, nullptr};
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+} // namespace fretlore

@@ -1,0 +1,182 @@
+#include "midi/qt/ctlMIDI.h"
+
+#include "common/SettingsStore.h"
+#include "common/Twips.h"
+#include "midi/MidiOut.h"
+#include "midi/qt/frmMaint.h"
+#include "midi/qt/ListWidgetDeviceList.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QStyle>
+#include <QToolButton>
+
+namespace fretlore {
+
+namespace {
+
+constexpr int kWidthTwips = 1850;
+constexpr int kHeightTwips = 390;
+
+} // namespace
+
+ctlMIDI::ctlMIDI(QWidget* parent)
+    : QWidget(parent), player_(clock_),
+      cmdDevices_(AddButton("cmdDevices", tr("MIDI Devices"), QStyle::SP_DriveNetIcon)),
+      cmdSound_(AddButton("cmdSound", tr("Instrument Select"), QStyle::SP_MediaVolume)),
+      cmdStrum_(AddButton("cmdStrum", tr("Strum Pattern"), QStyle::SP_MediaSeekForward)),
+      cmdStop_(AddButton("cmdStop", tr("Stop"), QStyle::SP_MediaStop)),
+      cmdPlay_(AddButton("cmdPlay", tr("Play"), QStyle::SP_MediaPlay)),
+      hsbTempo_(new QScrollBar(Qt::Horizontal, this)), lblTempo_(new QLabel(this)) {
+    setObjectName(QStringLiteral("ctlMIDI"));
+    setFocusPolicy(Qt::StrongFocus);
+    setFixedSize(TwipsToPixelsRounded(kWidthTwips), TwipsToPixelsRounded(kHeightTwips));
+
+    const int height = TwipsToPixelsRounded(kHeightTwips);
+    const int buttonHeight = height * 2 / 3;
+    const int labelWidth = TwipsToPixelsRounded(250);
+    const int buttonWidth = (width() - labelWidth) / 5;
+    QToolButton* buttons[] = {cmdDevices_, cmdSound_, cmdStrum_, cmdStop_, cmdPlay_};
+    for (int i = 0; i < 5; ++i) {
+        buttons[i]->setGeometry(i * buttonWidth, 0, buttonWidth, buttonHeight);
+        buttons[i]->setIconSize(QSize(buttonHeight - 4, buttonHeight - 4));
+    }
+    hsbTempo_->setObjectName(QStringLiteral("hsbTempo"));
+    hsbTempo_->setGeometry(0, buttonHeight, 5 * buttonWidth, height - buttonHeight);
+    lblTempo_->setObjectName(QStringLiteral("lblTempo"));
+    lblTempo_->setToolTip(tr("Play Tempo"));
+    lblTempo_->setAlignment(Qt::AlignCenter);
+    lblTempo_->setGeometry(5 * buttonWidth, 0, width() - 5 * buttonWidth, height);
+
+    hsbTempo_->setRange(kMinTempo, kMaxTempo);
+    hsbTempo_->setPageStep(1);
+    hsbTempo_->setValue(kDefaultTempo);
+    connect(hsbTempo_, &QScrollBar::valueChanged, this, &ctlMIDI::TempoChanged);
+    hsbTempo_->setValue(MidiPlayer::StoredTempo());
+    // Whether or not the stored tempo moved the bar, the label and the step follow it.
+    lblTempo_->setNum(hsbTempo_->value());
+    player_.SetTempoWithoutStoring(hsbTempo_->value());
+
+    player_.onTune = [this](const std::string& caption, int tune) {
+        emit OnTune(QString::fromStdString(caption), tune);
+    };
+    player_.onFocusButtons = [this] { setFocus(Qt::OtherFocusReason); };
+
+    connect(cmdPlay_, &QToolButton::clicked, this, &ctlMIDI::OnPlay);
+    connect(cmdStop_, &QToolButton::clicked, this, &ctlMIDI::StopClicked);
+    connect(cmdDevices_, &QToolButton::clicked, this, [this] { OpenChooser(frmMaint::kDevices); });
+    connect(cmdSound_, &QToolButton::clicked, this, [this] { OpenChooser(frmMaint::kSounds); });
+    connect(cmdStrum_, &QToolButton::clicked, this, [this] { OpenChooser(frmMaint::kStrums); });
+    PlayButtons(0);
+}
+
+ctlMIDI::~ctlMIDI() {
+    player_.RequestStop();
+}
+
+QToolButton* ctlMIDI::AddButton(const char* name, const QString& tip, int icon) {
+    auto* button = new QToolButton(this);
+    button->setObjectName(QLatin1String(name));
+    button->setToolTip(tip);
+    button->setIcon(style()->standardIcon(static_cast<QStyle::StandardPixmap>(icon)));
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+bool ctlMIDI::InitDev(QListWidget* list) {
+    ListWidgetDeviceList devices(*list);
+    MIDI_OUT::FillDeviceList(devices);
+    if (list->count() == 0) {
+        return false;
+    }
+    list->setCurrentRow(0);
+    return true;
+}
+
+void ctlMIDI::PlayChord(const QString& code) {
+    player_.PlayChord(code.toStdString());
+}
+
+void ctlMIDI::PlayScale(const QString& code) {
+    player_.PlayScale(code.toStdString());
+}
+
+void ctlMIDI::Pause() {
+    player_.Pause();
+}
+
+void ctlMIDI::PlayButtons(int state) {
+    switch (state) {
+    case 0:
+        cmdPlay_->setEnabled(true);
+        cmdStop_->setEnabled(false);
+        break;
+    case 1:
+        cmdPlay_->setEnabled(false);
+        cmdStop_->setEnabled(true);
+        break;
+    case 2:
+        cmdPlay_->setEnabled(false);
+        cmdStop_->setEnabled(false);
+        break;
+    default:
+        break;
+    }
+}
+
+void ctlMIDI::EnableDeviceButtons(bool flag) {
+    cmdDevices_->setEnabled(flag);
+    cmdSound_->setEnabled(flag);
+    cmdStrum_->setEnabled(flag);
+}
+
+void ctlMIDI::TempoChanged(int tempo) {
+    lblTempo_->setNum(tempo);
+    player_.SetTempo(tempo);
+}
+
+void ctlMIDI::StopClicked() {
+    setFocus(Qt::OtherFocusReason);
+    player_.RequestStop();
+    emit OnStop();
+}
+
+void ctlMIDI::OpenChooser(int mode) {
+    emit OnNeckFocus();
+    if (mode != frmMaint::kStrums) {
+        MIDI_CMD::AllNotesOff();
+    }
+    auto* chooser = new frmMaint(window());
+    maintForm_ = chooser;
+    connect(chooser, &frmMaint::OnUnload, this, [this] { maintForm_ = nullptr; });
+    connect(chooser, &frmMaint::OnPlayTestChord, this, [this] { player_.PlayTestChord(); });
+    connect(chooser, &frmMaint::SaveSound, this, &ctlMIDI::SaveSound);
+    connect(chooser, &frmMaint::SaveStrum, this, &ctlMIDI::SaveStrum);
+    connect(chooser, &frmMaint::SaveDevice, this, &ctlMIDI::SaveDevice);
+    if (mode == frmMaint::kDevices) {
+        chooser->LoadDevices();
+    } else if (mode == frmMaint::kSounds) {
+        chooser->LoadSounds(midiFile_, player_.Sound());
+    } else {
+        chooser->LoadStrums();
+    }
+    chooser->exec();
+    delete chooser;
+}
+
+void ctlMIDI::SaveDevice(int iData, int i) {
+    MIDI_OUT::OpenDevice(iData);
+    ActiveSettings().SetInt("Dev", i);
+}
+
+void ctlMIDI::SaveSound(int i) {
+    player_.SaveSound(i);
+}
+
+void ctlMIDI::SaveStrum(int i) {
+    ActiveSettings().SetInt("Strum", i);
+}
+
+} // namespace fretlore

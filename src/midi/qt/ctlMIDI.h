@@ -1,0 +1,82 @@
+#pragma once
+
+#include "midi/MidiPlayer.h"
+#include "midi/qt/EventLoopClock.h"
+#include "midi/qt/frmMaint.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class QLabel;
+class QListWidget;
+class QScrollBar;
+class QToolButton;
+
+// The player strip of the main window: device, instrument and strum choosers, Stop, Play, and
+// the tempo bar. It plays the chords and scales the main window hands it.
+namespace fretlore {
+
+class ctlMIDI final : public QWidget {
+    Q_OBJECT
+public:
+    explicit ctlMIDI(QWidget* parent = nullptr);
+    ~ctlMIDI() override;
+
+    // Fills the main window's device list and selects its first entry (which opens that
+    // device there). False when there is no device at all.
+    bool InitDev(QListWidget* list);
+
+    void PlayChord(const QString& code);
+    void PlayScale(const QString& code);
+    void Pause();
+
+    // 0 idle (Play on, Stop off), 1 playing (Play off, Stop on), 2 nothing to play.
+    void PlayButtons(int state);
+    void EnableDeviceButtons(bool flag);
+
+    int Tune() const { return player_.Tune(); }
+    void SetTune(int tune) { player_.SetTune(tune); }
+    int Sound() const { return player_.Sound(); }
+    void SetSound(int sound) { player_.SetSound(sound); }
+    QString MidiFile() const { return midiFile_; }
+    void SetMidiFile(const QString& path) { midiFile_ = path; }
+
+    bool StopRequested() const { return player_.StopRequested(); }
+    double NoteDelay() const { return player_.NoteDelay(); }
+    MidiPlayer& Player() { return player_; }
+
+    // The chooser while one is open, for the main window and tests.
+    frmMaint* Chooser() const { return maintForm_; }
+
+signals:
+    void OnPlay();
+    void OnStop();
+    void OnNeckFocus();
+    void OnTune(const QString& caption, int iVal);
+
+private:
+    QToolButton* AddButton(const char* name, const QString& tip, int icon);
+    void TempoChanged(int tempo);
+    void StopClicked();
+    void OpenChooser(int mode);
+
+    // Chooser answers.
+    void SaveDevice(int iData, int i);
+    void SaveSound(int i);
+    void SaveStrum(int i);
+
+    EventLoopClock clock_;
+    MidiPlayer player_;
+    QString midiFile_;
+    QPointer<frmMaint> maintForm_;
+
+    QToolButton* cmdDevices_;
+    QToolButton* cmdSound_;
+    QToolButton* cmdStrum_;
+    QToolButton* cmdStop_;
+    QToolButton* cmdPlay_;
+    QScrollBar* hsbTempo_;
+    QLabel* lblTempo_;
+};
+
+} // namespace fretlore

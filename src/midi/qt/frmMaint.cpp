@@ -1,0 +1,176 @@
+#include "midi/qt/frmMaint.h"
+
+#include "common/SettingsStore.h"
+#include "common/Twips.h"
+#include "common/qt/ScreenPlacement.h"
+#include "midi/InstrumentList.h"
+#include "midi/MidiOut.h"
+#include "midi/MidiPlayer.h"
+#include "midi/qt/ListWidgetDeviceList.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QWindow>
+
+namespace fretlore {
+
+namespace {
+
+QRect TwipsRect(int left, int top, int width, int height) {
+    return {TwipsToPixelsRounded(left), TwipsToPixelsRounded(top), TwipsToPixelsRounded(width),
+            TwipsToPixelsRounded(height)};
+}
+
+QFont ChooserFont(bool bold) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSizeF(8.25);
+    font.setBold(bold);
+    return font;
+}
+
+void SelectRow(QListWidget& list, int row) {
+    list.setCurrentRow(row >= 0 && row < list.count() ? row : -1);
+}
+
+} // namespace
+
+frmMaint::frmMaint(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), lblCaption_(new QLabel(this)),
+      lst_(new QListWidget(this)), btnOk_(new QPushButton(tr("OK"), this)),
+      btnPreview_(new QPushButton(tr("Preview"), this)) {
+    setObjectName(QStringLiteral("frmMaint"));
+    setModal(true);
+    setFixedSize(TwipsToPixelsRounded(3675), TwipsToPixelsRounded(3660));
+
+    lblCaption_->setObjectName(QStringLiteral("lblCaption"));
+    lblCaption_->setGeometry(TwipsRect(240, 240, 3180, 255));
+    lblCaption_->setFont(ChooserFont(true));
+    lblCaption_->installEventFilter(this);
+
+    lst_->setObjectName(QStringLiteral("lst"));
+    lst_->setGeometry(TwipsRect(240, 480, 3180, 2400));
+    lst_->setFont(ChooserFont(false));
+
+    btnOk_->setObjectName(QStringLiteral("btnOk"));
+    btnOk_->setGeometry(TwipsRect(1960, 3000, 1475, 375));
+    btnOk_->setFlat(true);
+    btnOk_->setDefault(true);
+
+    btnPreview_->setObjectName(QStringLiteral("btnPreview"));
+    btnPreview_->setGeometry(TwipsRect(240, 3000, 1475, 375));
+    btnPreview_->setFlat(true);
+    btnPreview_->setAutoDefault(false);
+    btnPreview_->hide();
+
+    connect(lst_, &QListWidget::currentRowChanged, this, &frmMaint::ListRowChanged);
+    connect(lst_, &QListWidget::itemDoubleClicked, this, &frmMaint::OkClicked);
+    connect(btnOk_, &QPushButton::clicked, this, &frmMaint::OkClicked);
+    connect(btnPreview_, &QPushButton::pressed, this, &frmMaint::OnPlayTestChord);
+    connect(btnPreview_, &QPushButton::released, this, [] { MIDI_CMD::AllNotesOff(); });
+
+    CentreOnPrimaryScreen(*this);
+}
+
+void frmMaint::LoadDevices() {
+    MIDI_OUT::CloseDevice();
+    lblCaption_->setText(QStringLiteral(" Device List:"));
+    ListWidgetDeviceList list(*lst_);
+    MIDI_OUT::FillDeviceList(list);
+    SelectRow(*lst_, ActiveSettings().GetInt("Dev", 0));
+    listMode_ = kDevices;
+}
+
+void frmMaint::LoadStrums() {
+    lblCaption_->setText(QStringLiteral(" Chord Strum Patterns:"));
+    lst_->clear();
+    for (const std::string& name : StrumPatternNames()) {
+        lst_->addItem(QString::fromStdString(name));
+    }
+    SelectRow(*lst_, ActiveSettings().GetInt("Strum", kDefaultStrum));
+    listMode_ = kStrums;
+}
+
+void frmMaint::LoadSounds(const QString& strFile, int i) {
+    lblCaption_->setText(QStringLiteral(" Instrument Select:"));
+    lst_->clear();
+    for (const std::string& line : ReadInstrumentList(strFile.toStdString())) {
+        lst_->addItem(QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size())));
+    }
+    SelectRow(*lst_, i); // still in the device mode: this selection sends nothing
+    listMode_ = kSounds;
+    btnPreview_->show();
+}
+
+void frmMaint::ListRowChanged(int row) {
+    if (listMode_ == kSounds && row >= 0) {
+        // The guitarist hears each instrument as soon as it is picked.
+        MIDI_OUT::ProgramChange(0, 0, row);
+    }
+}
+
+void frmMaint::OkClicked() {
+    const int row = lst_->currentRow();
+    if (row >= 0) {
+        switch (listMode_) {
+        case kDevices:
+            emit SaveDevice(lst_->item(row)->data(Qt::UserRole).toInt(), row);
+            break;
+        case kStrums:
+            emit SaveStrum(row);
+            break;
+        case kSounds:
+            emit SaveSound(row);
+            break;
+        default:
+            break;
+        }
+    }
+    accept();
+}
+
+void frmMaint::done(int result) {
+    QDialog::done(result);
+    if (!unloaded_) {
+        unloaded_ = true;
+        emit OnUnload();
+    }
+}
+
+void frmMaint::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    QLinearGradient shade(rect().topLeft(), rect().bottomLeft());
+    shade.setColorAt(0.0, palette().color(QPalette::Light));
+    shade.setColorAt(1.0, palette().color(QPalette::Mid));
+    painter.fillRect(rect(), shade);
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void frmMaint::StartMove() {
+    if (QWindow* window = windowHandle()) {
+        window->startSystemMove();
+    }
+}
+
+void frmMaint::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        StartMove();
+    }
+    QDialog::mousePressEvent(event);
+}
+
+bool frmMaint::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lblCaption_ && event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        StartMove();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace fretlore
