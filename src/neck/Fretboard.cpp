@@ -1,13 +1,12 @@
 #include "neck/Fretboard.h"
 
 #include "common/Prompter.h"
-#include "common/SettingsStore.h"
+#include "common/Text.h"
 #include "dictionary/FingeringCode.h"
 #include "dictionary/PatternCode.h"
-#include "theory/Notes.h"
-#include "common/Text.h"
 #include "neck/NeckGeometry.h"
 #include "neck/Tablature.h"
+#include "theory/Notes.h"
 
 #include <vector>
 
@@ -81,9 +80,8 @@ bool NameMatches(const std::string& noteNames, const std::string& root) {
 }
 } // namespace
 
-Fretboard::Fretboard(Surface& surface) : surface_(surface) {
-    fretNumbers_ = ActiveSettings().GetBool("FretNumbers", true);
-    stringNumbers_ = ActiveSettings().GetBool("StringNumbers", true);
+Fretboard::Fretboard(Surface& surface, NeckLabels labels)
+    : surface_(surface), fretNumbers_(labels.fretNumbers), stringNumbers_(labels.stringNumbers) {
     clickedFrets_.fill(kNoClickedFret);
 }
 
@@ -94,7 +92,6 @@ void Fretboard::SetFretNumbers(bool shown) {
     } else {
         HideFretNumbers();
     }
-    ActiveSettings().SetBool("FretNumbers", shown);
 }
 
 void Fretboard::SetStringNumbers(bool shown) {
@@ -104,7 +101,6 @@ void Fretboard::SetStringNumbers(bool shown) {
     } else {
         HideStringNumbers();
     }
-    ActiveSettings().SetBool("StringNumbers", shown);
 }
 
 std::string Fretboard::ScaleTab() const {

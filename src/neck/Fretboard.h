@@ -1,5 +1,6 @@
 #pragma once
 
+#include "neck/NeckLabels.h"
 #include "neck/Surface.h"
 
 #include <array>
@@ -41,9 +42,8 @@ inline constexpr int kNoClickedFret = 25;
 
 class Fretboard {
 public:
-    // Reads "FretNumbers" and "StringNumbers" from the settings once (missing counts as True).
-    // Draws nothing until asked.
-    explicit Fretboard(Surface& surface);
+    // Shows the labels `labels` switches on once something is drawn; draws nothing until asked.
+    explicit Fretboard(Surface& surface, NeckLabels labels = {});
 
     void SetListener(FretboardListener* listener) { listener_ = listener; }
     void SetKeySource(const CurrentKeySource* keySource) { keySource_ = keySource; }
@@ -52,7 +52,7 @@ public:
     bool IsMap() const { return isMap_; }
     const std::string& MapCode() const { return mapCode_; }
     bool FretNumbers() const { return fretNumbers_; }
-    // Draws or paints over the fret labels at once and saves the choice; what is drawn stays.
+    // Draws or paints over the fret labels at once; what is drawn stays.
     void SetFretNumbers(bool shown);
     bool StringNumbers() const { return stringNumbers_; }
     void SetStringNumbers(bool shown);

@@ -6,7 +6,8 @@
 #include <QWidget>
 
 // The fretboard as the main window shows it: a fixed-size board that draws chords, scales and
-// note maps, takes the keyboard focus and reports where the mouse was released over it.
+// note maps, takes the keyboard focus and reports where the mouse was released over it. It
+// starts with the label switches the guitarist left and remembers each change of them.
 namespace fretlore {
 
 class ctlNeck final : public QWidget {
@@ -18,6 +19,11 @@ public:
     // Every drawing operation, the codes, the clicked frets and the tablature texts.
     Fretboard& Board() { return board_; }
     const Fretboard& Board() const { return board_; }
+
+    // The label switches: the board shows or hides the labels at once, and the choice is
+    // remembered for the next board.
+    void SetFretNumbers(bool shown);
+    void SetStringNumbers(bool shown);
 
 signals:
     void OnChord();
