@@ -33,8 +33,8 @@ signals:
     void NoChord();
     void Click();
     void GenerateChord(const QString& midiCode);
-    // A mouse button was released over the board, at X, Y in twips.
-    void MouseDown(float X, float Y);
+    // A mouse button was released over the board, at (x, y) in twips.
+    void MouseDown(float x, float y);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
