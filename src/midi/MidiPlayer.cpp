@@ -14,6 +14,17 @@ constexpr int kVelocity = 127;
 // A chord has at most six strings; the "at once" strikes look at these positions only.
 constexpr std::size_t kStringsStruckAtOnce = 6;
 
+// The strum patterns, numbered as StrumPatternNames() lists them.
+enum StrumPattern : int {
+    kLowToHigh = 0,
+    kHighToLow = 1,
+    kUpAndDown = 2,
+    kUpWithEndStrum = 3,
+    kDownWithEndStrum = 4,
+    kSingleStrum = 5,
+    kFingerpick = 6,
+};
+
 PlayerTime StepLength(double seconds) {
     return std::chrono::duration_cast<PlayerTime>(std::chrono::duration<double>(seconds));
 }
@@ -182,19 +193,19 @@ void MidiPlayer::PlayChord(std::string_view code) {
     MIDI_CMD::AllNotesOff();
     BeginSchedule();
     bool stopped = false;
-    if (strum_ == 0) {
+    if (strum_ == kLowToHigh) {
         StrikeUpward(notes, stopped);
-    } else if (strum_ == 1) {
+    } else if (strum_ == kHighToLow) {
         // High to low strikes every string, the highest first.
         StrikeDownward(notes, last, stopped);
-    } else if (strum_ == 2) {
+    } else if (strum_ == kUpAndDown) {
         // Up and back down: the top string sounds once, at the turn.
         StrikeUpward(notes, stopped);
         if (!stopped && last > 0) {
             StrikeDownward(notes, last - 1, stopped);
         }
-    } else if (strum_ == 3 || strum_ == 4) {
-        if (strum_ == 3) {
+    } else if (strum_ == kUpWithEndStrum || strum_ == kDownWithEndStrum) {
+        if (strum_ == kUpWithEndStrum) {
             StrikeUpward(notes, stopped);
         } else {
             StrikeDownward(notes, last, stopped);
@@ -204,9 +215,9 @@ void MidiPlayer::PlayChord(std::string_view code) {
             MIDI_CMD::AllNotesOff();
             StrikeTogether(notes);
         }
-    } else if (strum_ == 5) {
+    } else if (strum_ == kSingleStrum) {
         StrikeTogether(notes);
-    } else if (strum_ == 6) {
+    } else if (strum_ == kFingerpick) {
         // Fingerpicking: bass and treble together, then inner strings, then bass and treble.
         MIDI_CMD::AllNotesOff();
         Strike(notes.front());
