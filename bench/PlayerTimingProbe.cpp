@@ -46,7 +46,7 @@ Lateness MeasureLateness(int tempo, microseconds margin, int strikes) {
     MIDI_OUT::OpenDevice(kSynthesizerDevice);
     EventLoopClock clock(margin);
     MidiPlayer player(clock);
-    player.SetTempoWithoutStoring(tempo);
+    player.SetTempo(tempo);
     player.PlayScale(ScaleCode(strikes / 2 + 1));
     InstallMidiBackends(nullptr, nullptr);
 
@@ -76,7 +76,7 @@ double MeasureProcessorShare(int tempo, microseconds margin, double seconds) {
     MIDI_OUT::OpenDevice(kSynthesizerDevice);
     EventLoopClock clock(margin);
     MidiPlayer player(clock);
-    player.SetTempoWithoutStoring(tempo);
+    player.SetTempo(tempo);
     const std::string twoOctaves = "40~42~44~45~47~49~51~52~54~56~57~59~61~63~64";
     const auto start = steady_clock::now();
     const double cpuStart = ProcessorSeconds();

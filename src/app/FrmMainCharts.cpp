@@ -1,6 +1,6 @@
 #include "app/frmMain.h"
 #include "app/frmTabWindow.h"
-#include "app/Settings.h"
+#include "common/SettingsRegistry.h"
 #include "app/controls/ctlChordExt.h"
 #include "app/controls/ctlDis.h"
 #include "app/controls/ctlPosition.h"

@@ -243,10 +243,10 @@ void frmMain::OnSideButton(int index) {
         }
         break;
     case ctlButtons::kFretNumbers:
-        board.SetFretNumbers(!board.FretNumbers());
+        neck_->SetFretNumbers(!board.FretNumbers());
         break;
     case ctlButtons::kStringNumbers:
-        board.SetStringNumbers(!board.StringNumbers());
+        neck_->SetStringNumbers(!board.StringNumbers());
         break;
     default:
         break;

@@ -1,7 +1,7 @@
 #include "app/DockPlaces.h"
 #include "app/frmMain.h"
 #include "app/frmTabWindow.h"
-#include "app/Settings.h"
+#include "common/SettingsRegistry.h"
 #include "app/StartUp.h"
 #include "common/Twips.h"
 

@@ -5,7 +5,7 @@
 #include "app/frmTabWindow.h"
 #include "app/frmHelp.h"
 #include "app/ModalRunner.h"
-#include "app/Settings.h"
+#include "common/SettingsRegistry.h"
 #include "app/StartUp.h"
 #include "app/WebPage.h"
 #include "app/controls/ctlButtons.h"

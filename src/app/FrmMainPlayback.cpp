@@ -1,5 +1,5 @@
 #include "app/frmMain.h"
-#include "app/Settings.h"
+#include "common/SettingsRegistry.h"
 #include "app/controls/ctlDis.h"
 #include "app/controls/TwipsLayout.h"
 #include "charts/ChartItem.h"
@@ -84,7 +84,7 @@ void frmMain::StartPlayer() {
     }
     MIDI_->SetTune(settings::Int(settings::kTune));
     MIDI_->InitDev(lstDevices_);
-    MIDI_->Player().SaveSound(settings::Int(settings::kLastSound));
+    MIDI_->TakeSound(settings::Int(settings::kLastSound));
     MIDI_OUT::ProgramChange(0, 0, MIDI_->Sound());
 }
 

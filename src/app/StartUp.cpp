@@ -1,7 +1,7 @@
 #include "app/StartUp.h"
 
 #include "Version.h"
-#include "app/Settings.h"
+#include "common/SettingsRegistry.h"
 #include "common/Prompter.h"
 
 #include <QDir>

@@ -91,7 +91,7 @@ std::string DrawOnBoard(Fretboard& board, const ChartItem& item) {
 ChartSheet DrawChartSheet(const std::string& chartName, const ChartContents& chart) {
     const int items = static_cast<int>(chart.items.size());
     PictureSurface boardSurface(kNeckWidth, kNeckHeight);
-    Fretboard board(boardSurface);
+    Fretboard board(boardSurface, StoredNeckLabels());
     board.Clear();
     SheetWriter writer(items);
     for (const ChartItem& item : chart.items) {
@@ -106,7 +106,7 @@ ChartSheet DrawChartSheet(const std::string& chartName, const ChartContents& cha
 
 ChartSheet DrawBlankSheet() {
     PictureSurface boardSurface(kNeckWidth, kNeckHeight);
-    Fretboard board(boardSurface);
+    Fretboard board(boardSurface, StoredNeckLabels());
     SheetWriter writer(kBlankSheetGrids);
     for (int grid = 0; grid < kBlankSheetGrids; ++grid) {
         board.Clear();

@@ -7,35 +7,35 @@ void CalculatorDisplay::ClearMatches() {
     lines = {"", "", "Click frets or enter tab..."};
 }
 
-void CalculatorDisplay::AddMatch(const std::string& strKey, const std::string& strExtension) {
-    matches.push_back(strKey + " " + strExtension);
+void CalculatorDisplay::AddMatch(const std::string& key, const std::string& extension) {
+    matches.push_back(key + " " + extension);
 }
 
-void CalculatorDisplay::OnDisplay(const std::string& Text1, const std::string& Text2,
-                                  const std::string& Text3) {
-    lines = {Text1, Text2, Text3};
+void CalculatorDisplay::OnDisplay(const std::string& line1, const std::string& line2,
+                                  const std::string& line3) {
+    lines = {line1, line2, line3};
 }
 
-void CalculatorDisplay::OnChord(const std::string& ChordCode) {
-    code = ChordCode;
+void CalculatorDisplay::OnChord(const std::string& chordCode) {
+    code = chordCode;
     noChord.clear();
 }
 
-void CalculatorDisplay::OnScale(const std::string& ScaleCode, const std::string& Tip) {
-    code = ScaleCode;
-    tip = Tip;
+void CalculatorDisplay::OnScale(const std::string& scaleCode, const std::string& usageTip) {
+    code = scaleCode;
+    tip = usageTip;
 }
 
-void CalculatorDisplay::OnVariation(int iVariationCount, int iVariation) {
-    variationCount = iVariationCount;
-    variation = iVariation;
-    if (iVariationCount == 0) {
+void CalculatorDisplay::OnVariation(int count, int current) {
+    variationCount = count;
+    variation = current;
+    if (count == 0) {
         code.clear();
     }
 }
 
-void CalculatorDisplay::NoChord(const std::string& Text) {
-    noChord = Text;
+void CalculatorDisplay::NoChord(const std::string& notice) {
+    noChord = notice;
 }
 
 void PrintDisplayLines(std::ostream& out, const std::array<std::string, 3>& titles,

@@ -22,13 +22,13 @@ public:
     std::string noChord; // the not-available notice, when the chord has no voicing
 
     void ClearMatches() override;
-    void AddMatch(const std::string& strKey, const std::string& strExtension) override;
-    void OnDisplay(const std::string& Text1, const std::string& Text2,
-                   const std::string& Text3) override;
-    void OnChord(const std::string& ChordCode) override;
-    void OnScale(const std::string& ScaleCode, const std::string& Tip) override;
-    void OnVariation(int iVariationCount, int iVariation) override;
-    void NoChord(const std::string& Text) override;
+    void AddMatch(const std::string& key, const std::string& extension) override;
+    void OnDisplay(const std::string& line1, const std::string& line2,
+                   const std::string& line3) override;
+    void OnChord(const std::string& chordCode) override;
+    void OnScale(const std::string& scaleCode, const std::string& usageTip) override;
+    void OnVariation(int count, int current) override;
+    void NoChord(const std::string& notice) override;
 };
 
 // The display lines under their titles, "Chord: C m7", one a line; an empty line shows its

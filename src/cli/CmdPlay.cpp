@@ -1,10 +1,10 @@
 #include "cli/ChordSelection.h"
 #include "cli/Commands.h"
 #include "cli/ScaleSelection.h"
-#include "common/SettingsStore.h"
+#include "common/SettingsRegistry.h"
+#include "common/Text.h"
 #include "dictionary/FingeringCode.h"
 #include "dictionary/PatternCode.h"
-#include "common/Text.h"
 #include "midi/MidiOut.h"
 #include "midi/MidiPlayer.h"
 #include "midi/RecordingBackend.h"
@@ -12,46 +12,14 @@
 #include "midi/backends/SystemBackends.h"
 #include "midi/backends/WaveRender.h"
 
-#include <map>
 #include <optional>
 
 namespace fretlore::cli {
 
 namespace {
 
-// The options of one play lie over the stored settings for its length only: a strum chosen
-// on the command line is not remembered as the window's strum.
-class OverlaySettings final : public SettingsStore {
-public:
-    explicit OverlaySettings(SettingsStore& below) : below_(below) {}
-
-    std::string GetText(const std::string& key, const std::string& fallback) const override {
-        const auto found = values_.find(key);
-        return found != values_.end() ? found->second : below_.GetText(key, fallback);
-    }
-    void SetText(const std::string& key, const std::string& value) override {
-        values_[key] = value;
-    }
-
-private:
-    SettingsStore& below_;
-    std::map<std::string, std::string> values_;
-};
-
-class ScopedOverlay {
-public:
-    ScopedOverlay() : previous_(ActiveSettings()), overlay_(previous_) {
-        InstallSettings(&overlay_);
-    }
-    ~ScopedOverlay() { InstallSettings(&previous_); }
-    ScopedOverlay(const ScopedOverlay&) = delete;
-    ScopedOverlay& operator=(const ScopedOverlay&) = delete;
-
-private:
-    SettingsStore& previous_;
-    OverlaySettings overlay_;
-};
-
+// What one play sounds like: the remembered choices, each replaced by its option on the
+// command line. The options are used for this play only and never remembered.
 struct PlayOptions {
     int strum = kDefaultStrum;
     int tempo = kDefaultTempo;
@@ -60,14 +28,18 @@ struct PlayOptions {
 };
 
 bool ReadPlayOptions(const CommandLine& line, const Streams& io, PlayOptions& options) {
-    options.strum = ActiveSettings().GetInt("Strum", kDefaultStrum);
-    options.tempo = MidiPlayer::StoredTempo();
-    options.tune = ActiveSettings().GetInt("Tune", kDefaultTune);
-    options.instrument = ActiveSettings().GetInt("LastSound", kDefaultSound);
-    return ReadNumberOption(line, io, "strum", 0, 6, options.strum) &&
-           ReadNumberOption(line, io, "tempo", kMinTempo, kMaxTempo, options.tempo) &&
-           ReadNumberOption(line, io, "tune", 1, 5, options.tune) &&
-           ReadNumberOption(line, io, "instrument", 0, 127, options.instrument);
+    options.strum = settings::Int(settings::kStrum);
+    options.tempo = settings::Int(settings::kTempo);
+    options.tune = settings::Int(settings::kTune);
+    options.instrument = settings::Int(settings::kLastSound);
+    // An option takes the numbers its setting may hold.
+    const auto read = [&](const char* name, const settings::Key& key, int& value) {
+        return ReadNumberOption(line, io, name, key.low, key.high, value);
+    };
+    return read("strum", settings::kStrum, options.strum) &&
+           read("tempo", settings::kTempo, options.tempo) &&
+           read("tune", settings::kTune, options.tune) &&
+           read("instrument", settings::kLastSound, options.instrument);
 }
 
 // Notes as the fretboard gives them: MIDI numbers joined by "~".
@@ -87,7 +59,7 @@ bool CheckMidiCode(const std::string& code, const Streams& io) {
 
 // Plays through the open device: the instrument first, then the chord or scale.
 void Perform(MidiPlayer& player, const PlayOptions& options, bool scale, const std::string& code) {
-    ActiveSettings().SetInt("Strum", options.strum);
+    player.SetStrum(options.strum);
     player.SetTempo(options.tempo);
     player.SetTune(options.tune);
     MIDI_OUT::ProgramChange(0, 0, options.instrument);
@@ -221,7 +193,6 @@ int RunPlay(const CommandLine& line, const Streams& io) {
     if (outputs != 1) {
         return UsageError(io, "'play' needs exactly one of: --midi FILE, --wav FILE, --device ID");
     }
-    ScopedOverlay overlay;
     PlayOptions options;
     if (!ReadPlayOptions(line, io, options)) {
         return kExitUsage;

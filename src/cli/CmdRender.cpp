@@ -1,14 +1,14 @@
 #include "cli/ChordSelection.h"
 #include "cli/Commands.h"
 #include "cli/ScaleSelection.h"
-#include "theory/ChordTypes.h"
-#include "theory/Notes.h"
 #include "common/Text.h"
+#include "common/qt/OffscreenApplication.h"
 #include "neck/Fretboard.h"
 #include "neck/NeckGeometry.h"
 #include "neck/Tablature.h"
 #include "neck/qt/ImageSurface.h"
-#include "common/qt/OffscreenApplication.h"
+#include "theory/ChordTypes.h"
+#include "theory/Notes.h"
 
 #include <QImage>
 #include <cstdio>
@@ -188,7 +188,7 @@ int RunRender(const CommandLine& line, const Streams& io) {
 
     const std::unique_ptr<QGuiApplication> application = MakeOffscreenApplication();
     ImageSurface surface(kNeckWidth, kNeckHeight, zoom);
-    Fretboard board(surface);
+    Fretboard board(surface, StoredNeckLabels());
     KeyOfRender key;
     board.SetKeySource(&key);
     drawing.draw(board, key);

@@ -16,17 +16,17 @@ public:
     }
 };
 
-SilentPrompter gSilent;
-Prompter* gActive = &gSilent;
+SilentPrompter silentPrompter;
+Prompter* activePrompter = &silentPrompter;
 
 } // namespace
 
 Prompter& ActivePrompter() {
-    return *gActive;
+    return *activePrompter;
 }
 
 void InstallPrompter(Prompter* prompter) {
-    gActive = prompter != nullptr ? prompter : &gSilent;
+    activePrompter = prompter != nullptr ? prompter : &silentPrompter;
 }
 
 } // namespace fretlore

@@ -39,21 +39,21 @@ void MemorySettingsStore::SetText(const std::string& key, const std::string& val
 }
 
 namespace {
-MemorySettingsStore gMemory;
-SettingsStore* gActive = &gMemory;
+MemorySettingsStore memoryStore;
+SettingsStore* activeStore = &memoryStore;
 } // namespace
 
 SettingsStore& ActiveSettings() {
-    return *gActive;
+    return *activeStore;
 }
 
 void InstallSettings(SettingsStore* store) {
     if (store == nullptr) {
-        gMemory = MemorySettingsStore();
-        gActive = &gMemory;
+        memoryStore = MemorySettingsStore();
+        activeStore = &memoryStore;
         return;
     }
-    gActive = store;
+    activeStore = store;
 }
 
 } // namespace fretlore

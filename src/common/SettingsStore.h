@@ -5,6 +5,7 @@
 
 // The per-user settings, section "Settings" of "Fretlore Pro". Values are text: Booleans
 // "True"/"False", numbers in decimal. A missing or unreadable value gives the caller's default.
+// The program reads and writes them through the keys of SettingsRegistry.h.
 namespace fretlore {
 
 class SettingsStore {

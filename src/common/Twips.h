@@ -1,7 +1,7 @@
 #pragma once
 
-// Layout and drawing stay in twips (1/1440 inch) as the windows were designed; this is the one
-// place where they become device-independent pixels.
+// Every position on the fretboard, the chart sheets and the windows is measured in twips
+// (1/1440 inch); this is the one place where they become device-independent pixels.
 namespace fretlore {
 
 inline constexpr int kTwipsPerPixel = 15;

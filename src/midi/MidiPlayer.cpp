@@ -1,6 +1,5 @@
 #include "midi/MidiPlayer.h"
 
-#include "common/SettingsStore.h"
 #include "common/Text.h"
 #include "midi/MidiOut.h"
 
@@ -14,6 +13,17 @@ constexpr int kChannel = 0;
 constexpr int kVelocity = 127;
 // A chord has at most six strings; the "at once" strikes look at these positions only.
 constexpr std::size_t kStringsStruckAtOnce = 6;
+
+// The strum patterns, numbered as StrumPatternNames() lists them.
+enum StrumPattern : int {
+    kLowToHigh = 0,
+    kHighToLow = 1,
+    kUpAndDown = 2,
+    kUpWithEndStrum = 3,
+    kDownWithEndStrum = 4,
+    kSingleStrum = 5,
+    kFingerpick = 6,
+};
 
 PlayerTime StepLength(double seconds) {
     return std::chrono::duration_cast<PlayerTime>(std::chrono::duration<double>(seconds));
@@ -52,6 +62,16 @@ const std::array<std::string, 7>& StrumPatternNames() {
     return kNames;
 }
 
+int StrumPatternOfText(std::string_view text) {
+    const auto& names = StrumPatternNames();
+    for (std::size_t pattern = 0; pattern < names.size(); ++pattern) {
+        if (text == std::to_string(pattern)) {
+            return static_cast<int>(pattern);
+        }
+    }
+    return -1;
+}
+
 std::vector<int> NotesOfMidiCode(std::string_view code) {
     std::vector<int> notes;
     if (code.empty()) {
@@ -66,20 +86,6 @@ std::vector<int> NotesOfMidiCode(std::string_view code) {
 MidiPlayer::MidiPlayer(PlayerClock& clock)
     : clock_(clock), noteDelay_(NoteDelayOfTempo(kDefaultTempo)) {}
 
-int MidiPlayer::StoredTempo() {
-    int tempo = 0;
-    if (ParseInt(ActiveSettings().GetText("Tempo", "5"), tempo) && tempo >= kMinTempo &&
-        tempo <= kMaxTempo) {
-        return tempo;
-    }
-    return kDefaultTempo;
-}
-
-void MidiPlayer::SetTempo(int tempo) {
-    noteDelay_ = NoteDelayOfTempo(tempo);
-    ActiveSettings().SetInt("Tempo", tempo);
-}
-
 void MidiPlayer::SetTune(int tune) {
     tune_ = tune;
     const std::string caption = TuneCaption(tune);
@@ -92,12 +98,6 @@ void MidiPlayer::SetSound(int sound) {
     sound_ = sound;
     MIDI_CMD::AllNotesOff();
     MIDI_OUT::ProgramChange(kChannel, 0, sound);
-    ActiveSettings().SetInt("LastSound", sound);
-}
-
-void MidiPlayer::SaveSound(int sound) {
-    sound_ = sound;
-    ActiveSettings().SetInt("LastSound", sound);
 }
 
 void MidiPlayer::RequestStop() {
@@ -192,21 +192,20 @@ void MidiPlayer::PlayChord(std::string_view code) {
     const std::size_t last = notes.size() - 1;
     MIDI_CMD::AllNotesOff();
     BeginSchedule();
-    const std::string strum = ActiveSettings().GetText("Strum", std::to_string(kDefaultStrum));
     bool stopped = false;
-    if (strum == "0") {
+    if (strum_ == kLowToHigh) {
         StrikeUpward(notes, stopped);
-    } else if (strum == "1") {
+    } else if (strum_ == kHighToLow) {
         // High to low strikes every string, the highest first.
         StrikeDownward(notes, last, stopped);
-    } else if (strum == "2") {
+    } else if (strum_ == kUpAndDown) {
         // Up and back down: the top string sounds once, at the turn.
         StrikeUpward(notes, stopped);
         if (!stopped && last > 0) {
             StrikeDownward(notes, last - 1, stopped);
         }
-    } else if (strum == "3" || strum == "4") {
-        if (strum == "3") {
+    } else if (strum_ == kUpWithEndStrum || strum_ == kDownWithEndStrum) {
+        if (strum_ == kUpWithEndStrum) {
             StrikeUpward(notes, stopped);
         } else {
             StrikeDownward(notes, last, stopped);
@@ -216,9 +215,9 @@ void MidiPlayer::PlayChord(std::string_view code) {
             MIDI_CMD::AllNotesOff();
             StrikeTogether(notes);
         }
-    } else if (strum == "5") {
+    } else if (strum_ == kSingleStrum) {
         StrikeTogether(notes);
-    } else if (strum == "6") {
+    } else if (strum_ == kFingerpick) {
         // Fingerpicking: bass and treble together, then inner strings, then bass and treble.
         MIDI_CMD::AllNotesOff();
         Strike(notes.front());

@@ -8,9 +8,11 @@
 #include <string_view>
 #include <vector>
 
-// The chord and scale player's sequencing: strums a chord in the stored pattern, runs a scale
-// up and back down, on channel 0 at full velocity through the open MIDI device. The window's
-// player control wraps it with its buttons; the command line drives it directly.
+// The chord and scale player's sequencing: strums a chord in its strum pattern, runs a scale
+// up and back down, on channel 0 at full velocity through the open MIDI device. The strum
+// pattern, the tempo, the tuning and the instrument are handed to it; the window's player
+// control wraps it with its buttons and remembers those choices, the command line drives it
+// directly.
 namespace fretlore {
 
 inline constexpr int kMinTempo = 1;
@@ -26,8 +28,12 @@ double NoteDelayOfTempo(int tempo);
 // The caption the tune label shows for tune 1 to 5 ("Tune: Std" for 3); empty otherwise.
 std::string TuneCaption(int tune);
 
-// The strum patterns in the chooser's order; the position is the stored "Strum" value.
+// The strum patterns in the chooser's order; the position is the pattern's number.
 const std::array<std::string, 7>& StrumPatternNames();
+
+// The pattern a remembered strum names: "0" to "6" exactly. Any other text names no pattern
+// (-1), and a chord in no pattern only rings.
+int StrumPatternOfText(std::string_view text);
 
 // The MIDI notes of a code "48~52~55"; fields that are not numbers read as 0, as typed frets do.
 std::vector<int> NotesOfMidiCode(std::string_view code);
@@ -36,7 +42,7 @@ class MidiPlayer {
 public:
     explicit MidiPlayer(PlayerClock& clock);
 
-    // Chord from the lowest string played to the highest, in the pattern stored under "Strum".
+    // Chord from the lowest string played to the highest, in the strum pattern.
     void PlayChord(std::string_view code);
     // Scale up through the notes, then back down without repeating the top note.
     void PlayScale(std::string_view code);
@@ -51,22 +57,22 @@ public:
     void PlayTestChord();
 
     int Tune() const { return tune_; }
-    // Stores the tuning; for 1 to 5 raises onTune with its caption.
+    // Keeps the tuning; for 1 to 5 raises onTune with its caption.
     void SetTune(int tune);
 
     int Sound() const { return sound_; }
-    // Silences, switches the instrument on channel 0 and stores it under "LastSound".
+    // Silences and switches the instrument on channel 0.
     void SetSound(int sound);
-    // Takes an instrument the chooser has already sent, storing it under "LastSound".
-    void SaveSound(int sound);
+    // Takes an instrument the device already plays (the chooser has sent it).
+    void TakeSound(int sound) { sound_ = sound; }
+
+    // A position in StrumPatternNames(); any other number only rings the chord.
+    int Strum() const { return strum_; }
+    void SetStrum(int strum) { strum_ = strum; }
 
     double NoteDelay() const { return noteDelay_; }
-    // Sets the step length from the tempo table and stores the tempo under "Tempo".
-    void SetTempo(int tempo);
-    // The step length of a tempo read from the settings, which need not be stored again.
-    void SetTempoWithoutStoring(int tempo) { noteDelay_ = NoteDelayOfTempo(tempo); }
-    // The stored "Tempo" when it is a number from 1 to 9, else 5.
-    static int StoredTempo();
+    // Sets the step length from the tempo table (1 slowest to 9 fastest).
+    void SetTempo(int tempo) { noteDelay_ = NoteDelayOfTempo(tempo); }
 
     std::function<void(const std::string& caption, int tune)> onTune;
     // Playing has ended: the control gives the keyboard focus back to its buttons.
@@ -89,6 +95,7 @@ private:
     double noteDelay_;
     int tune_ = kDefaultTune;
     int sound_ = kDefaultSound;
+    int strum_ = kDefaultStrum;
 };
 
 } // namespace fretlore

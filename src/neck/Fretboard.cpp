@@ -1,13 +1,12 @@
 #include "neck/Fretboard.h"
 
 #include "common/Prompter.h"
-#include "common/SettingsStore.h"
+#include "common/Text.h"
 #include "dictionary/FingeringCode.h"
 #include "dictionary/PatternCode.h"
-#include "theory/Notes.h"
-#include "common/Text.h"
 #include "neck/NeckGeometry.h"
 #include "neck/Tablature.h"
+#include "theory/Notes.h"
 
 #include <vector>
 
@@ -81,9 +80,8 @@ bool NameMatches(const std::string& noteNames, const std::string& root) {
 }
 } // namespace
 
-Fretboard::Fretboard(Surface& surface) : surface_(surface) {
-    fretNumbers_ = ActiveSettings().GetBool("FretNumbers", true);
-    stringNumbers_ = ActiveSettings().GetBool("StringNumbers", true);
+Fretboard::Fretboard(Surface& surface, NeckLabels labels)
+    : surface_(surface), fretNumbers_(labels.fretNumbers), stringNumbers_(labels.stringNumbers) {
     clickedFrets_.fill(kNoClickedFret);
 }
 
@@ -94,7 +92,6 @@ void Fretboard::SetFretNumbers(bool shown) {
     } else {
         HideFretNumbers();
     }
-    ActiveSettings().SetBool("FretNumbers", shown);
 }
 
 void Fretboard::SetStringNumbers(bool shown) {
@@ -104,7 +101,6 @@ void Fretboard::SetStringNumbers(bool shown) {
     } else {
         HideStringNumbers();
     }
-    ActiveSettings().SetBool("StringNumbers", shown);
 }
 
 std::string Fretboard::ScaleTab() const {
@@ -202,12 +198,12 @@ void Fretboard::InitDraw() {
     WriteChord("0,6,0,6,0,6,0,6,0,6,0,6", false);
 }
 
-std::string Fretboard::WriteNote(int iString, int iFret, int iFinger, const std::string& strRoot) {
-    const int x = StringX(iString);
-    const int top = CellTop(iFret).value_or(0);
-    const std::optional<int> openNote = OpenStringNote(iString);
-    const bool onNeck = openNote.has_value() && CellTop(iFret).has_value();
-    const int midi = openNote.value_or(0) + iFret;
+std::string Fretboard::WriteNote(int stringNumber, int fret, int finger, const std::string& root) {
+    const int x = StringX(stringNumber);
+    const int top = CellTop(fret).value_or(0);
+    const std::optional<int> openNote = OpenStringNote(stringNumber);
+    const bool onNeck = openNote.has_value() && CellTop(fret).has_value();
+    const int midi = openNote.value_or(0) + fret;
     const std::string names = onNeck ? NoteNamesOf(midi) : std::string();
     // A place off the neck is still marked where the tables put it, but it is no note to play.
     std::string result = onNeck ? std::to_string(midi) : std::string();
@@ -216,17 +212,17 @@ std::string Fretboard::WriteNote(int iString, int iFret, int iFinger, const std:
     colour_ = kWhite;
     surface_.Line(x, top + 20, x, top + 190, colour_);
 
-    if (iFinger != 10) {
+    if (finger != 10) {
         font_.bold = true;
-        currentRoot_ = strRoot.empty() ? KeyText() : strRoot;
+        currentRoot_ = root.empty() ? KeyText() : root;
         colour_ = NameMatches(names, currentRoot_) ? kRed : kBlack;
-        if (iFinger == kFingerMuted) {
+        if (finger == kFingerMuted) {
             result = "-1";
             colour_ = kBlack;
             Print(x - 80, top, " x");
-        } else if (iFinger != kFingerBarre) {
+        } else if (finger != kFingerBarre) {
             std::string mark = " ";
-            mark += std::to_string(iFinger);
+            mark += std::to_string(finger);
             Print(x - 80, top, mark);
         }
         colour_ = kBlack;
@@ -234,23 +230,23 @@ std::string Fretboard::WriteNote(int iString, int iFret, int iFinger, const std:
     }
 
     font_.bold = starMarks_;
-    const std::string& root = currentRoot_.empty() ? KeyText() : currentRoot_;
-    colour_ = root == strRoot ? kRed : kBlack;
+    const std::string& boardRoot = currentRoot_.empty() ? KeyText() : currentRoot_;
+    colour_ = boardRoot == root ? kRed : kBlack;
     if (starMarks_) {
         font_.points = 12;
         Print(x - 60, top, "*");
     } else {
-        Print(x - 40, top + 10, strRoot);
+        Print(x - 40, top + 10, root);
     }
     font_.points = 8;
     return result;
 }
 
-void Fretboard::WriteChord(const std::string& strChordCode, bool bGenerateChord) {
-    const FingeringCode code = ReadFingeringCode(strChordCode);
-    chordCode_ = std::string(SplitRootSuffix(strChordCode).first);
+void Fretboard::WriteChord(const std::string& chordCode, bool generating) {
+    const FingeringCode code = ReadFingeringCode(chordCode);
+    chordCode_ = std::string(SplitRootSuffix(chordCode).first);
     const std::string rootText = code.hasRoot ? code.rootName : KeyText();
-    const std::string strRoot = code.hasRoot ? code.rootName : std::string();
+    const std::string colouredRoot = code.hasRoot ? code.rootName : std::string();
 
     DrawGrid();
     midiCode_.clear();
@@ -264,7 +260,7 @@ void Fretboard::WriteChord(const std::string& strChordCode, bool bGenerateChord)
         if (!pair.read) {
             continue; // a pair that cannot be read draws nothing and does not sound
         }
-        const std::string result = WriteNote(string, pair.fret, pair.finger, strRoot);
+        const std::string result = WriteNote(string, pair.fret, pair.finger, colouredRoot);
         if (result != "-1" && !result.empty()) {
             names[static_cast<std::size_t>(6 - string)] = NoteNamesOf(ValOf(result));
             sounding.push_back(result);
@@ -280,7 +276,7 @@ void Fretboard::WriteChord(const std::string& strChordCode, bool bGenerateChord)
 
     if (listener_ != nullptr) {
         listener_->OnChord();
-        if (bGenerateChord) {
+        if (generating) {
             listener_->GenerateChord(midiCode_);
         }
     }
@@ -303,10 +299,10 @@ void Fretboard::DrawBarre(int fret, int firstString, int lastString) {
     surface_.Line(from, y + 20, to, y + 20, colour_);
 }
 
-void Fretboard::PrintNotes(const std::string& strNotes) {
+void Fretboard::PrintNotes(const std::string& noteNames) {
     font_.bold = false;
     colour_ = kBlack;
-    const std::vector<std::string> fields = SplitText(strNotes, "|");
+    const std::vector<std::string> fields = SplitText(noteNames, "|");
     const std::size_t pick = fields.size() > 6 && ValOf(fields[6]) == 1 ? 1 : 0;
     for (std::size_t k = 0; k < 6 && k < fields.size(); ++k) {
         const std::string& field = fields[k];
@@ -325,15 +321,15 @@ void Fretboard::PrintNotes(const std::string& strNotes) {
     }
 }
 
-void Fretboard::WriteScale(const std::string& strScaleCode) {
+void Fretboard::WriteScale(const std::string& scaleCode) {
     DrawGrid();
     midiCode_.clear();
     mapCode_.clear();
     isMap_ = false;
 
-    const auto [body, root] = SplitRootSuffix(strScaleCode);
+    const auto [body, root] = SplitRootSuffix(scaleCode);
     scaleCode_ = std::string(body);
-    const std::string strRoot = Trimmed(root);
+    const std::string rootName = Trimmed(root);
 
     std::vector<std::string> sounding;
     for (const std::string& entry : SplitText(scaleCode_, "|")) {
@@ -344,7 +340,7 @@ void Fretboard::WriteScale(const std::string& strScaleCode) {
             midiCode_ = JoinText(sounding, "~");
             return;
         }
-        const std::string result = WriteNote(note.string, note.fret, note.finger, strRoot);
+        const std::string result = WriteNote(note.string, note.fret, note.finger, rootName);
         if (!result.empty()) {
             sounding.push_back(result);
         }
@@ -355,7 +351,7 @@ void Fretboard::WriteScale(const std::string& strScaleCode) {
     }
 }
 
-void Fretboard::PrintNoChord(const std::string& msg1, const std::string& msg2) {
+void Fretboard::PrintNoChord(const std::string& firstLine, const std::string& secondLine) {
     DrawGrid();
     midiCode_.clear();
     currentRoot_.clear();
@@ -371,23 +367,23 @@ void Fretboard::PrintNoChord(const std::string& msg1, const std::string& msg2) {
     }
 
     colour_ = kRed;
-    Print(400, 2000, msg1);
+    Print(400, 2000, firstLine);
     // The second line is placed by its length so the known texts stand centred.
-    switch (msg2.size()) {
+    switch (secondLine.size()) {
     case 11:
-        Print(430, 2200, msg2);
+        Print(430, 2200, secondLine);
         break;
     case 20:
-        Print(40, 2200, msg2);
+        Print(40, 2200, secondLine);
         break;
     case 22:
-        Print(270, 2200, msg2.substr(0, msg2.size() - 7));
+        Print(270, 2200, secondLine.substr(0, secondLine.size() - 7));
         break;
     case 15:
-        Print(250, 2200, msg2);
+        Print(250, 2200, secondLine);
         break;
     default:
-        Print(300, 2200, msg2);
+        Print(300, 2200, secondLine);
         break;
     }
 
@@ -401,23 +397,23 @@ void Fretboard::PrintNoChord(const std::string& msg1, const std::string& msg2) {
     }
 }
 
-void Fretboard::MapNotes(const std::string& mapNotes, bool bClicked, bool bViewing) {
+void Fretboard::MapNotes(const std::string& mapNotes, bool withNames, bool asChart) {
     if (mapNotes.empty()) {
         return;
     }
     const bool savedStars = starMarks_;
-    mapCode_ = mapNotes + (bClicked ? "~True" : "~False");
+    mapCode_ = mapNotes + (withNames ? "~True" : "~False");
     isMap_ = true;
 
     DrawGrid();
     const std::vector<std::string> notes = SplitText(mapNotes, "-");
 
     std::string savedRoot;
-    if (bViewing) {
+    if (asChart) {
         savedRoot = currentRoot_;
         currentRoot_ = notes.front();
-        starMarks_ = !bClicked;
-    } else if (!bClicked) {
+        starMarks_ = !withNames;
+    } else if (!withNames) {
         starMarks_ = !starMarks_;
     }
 
@@ -436,7 +432,7 @@ void Fretboard::MapNotes(const std::string& mapNotes, bool bClicked, bool bViewi
         }
     }
 
-    currentRoot_ = bViewing ? savedRoot : std::string();
+    currentRoot_ = asChart ? savedRoot : std::string();
     starMarks_ = savedStars;
 
     const bool wasBold = font_.bold;
@@ -450,18 +446,18 @@ void Fretboard::MapNotes(const std::string& mapNotes, bool bClicked, bool bViewi
     }
 }
 
-void Fretboard::DrawChord(int iString, int iFret) {
-    if (iString < 1 || iString > 6) {
+void Fretboard::DrawChord(int stringNumber, int fret) {
+    if (stringNumber < 1 || stringNumber > 6) {
         return;
     }
-    int& clicked = clickedFrets_[static_cast<std::size_t>(iString - 1)];
-    clicked = clicked == 0 ? kNoClickedFret : iFret;
+    int& clicked = clickedFrets_[static_cast<std::size_t>(stringNumber - 1)];
+    clicked = clicked == 0 ? kNoClickedFret : fret;
 
     std::vector<std::string> fields;
     for (int string = 6; string >= 1; --string) {
-        const int fret = ClickedFret(string);
-        fields.push_back(std::to_string(fret));
-        fields.push_back(fret == kNoClickedFret ? "6" : "0");
+        const int clickedFret = ClickedFret(string);
+        fields.push_back(std::to_string(clickedFret));
+        fields.push_back(clickedFret == kNoClickedFret ? "6" : "0");
     }
     WriteChord(JoinText(fields, ","), false);
     if (listener_ != nullptr) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "neck/NeckLabels.h"
 #include "neck/Surface.h"
 
 #include <array>
@@ -41,9 +42,8 @@ inline constexpr int kNoClickedFret = 25;
 
 class Fretboard {
 public:
-    // Reads "FretNumbers" and "StringNumbers" from the settings once (missing counts as True).
-    // Draws nothing until asked.
-    explicit Fretboard(Surface& surface);
+    // Shows the labels `labels` switches on once something is drawn; draws nothing until asked.
+    explicit Fretboard(Surface& surface, NeckLabels labels = {});
 
     void SetListener(FretboardListener* listener) { listener_ = listener; }
     void SetKeySource(const CurrentKeySource* keySource) { keySource_ = keySource; }
@@ -52,7 +52,7 @@ public:
     bool IsMap() const { return isMap_; }
     const std::string& MapCode() const { return mapCode_; }
     bool FretNumbers() const { return fretNumbers_; }
-    // Draws or paints over the fret labels at once and saves the choice; what is drawn stays.
+    // Draws or paints over the fret labels at once; what is drawn stays.
     void SetFretNumbers(bool shown);
     bool StringNumbers() const { return stringNumbers_; }
     void SetStringNumbers(bool shown);
@@ -73,25 +73,27 @@ public:
     void Clear();
     // Starts the chord generator: every string muted, nothing clicked.
     void InitDraw();
-    void PrintNoChord(const std::string& msg1 = "Not Available",
-                      const std::string& msg2 = "In This Position");
+    void PrintNoChord(const std::string& firstLine = "Not Available",
+                      const std::string& secondLine = "In This Position");
     // Marks every place of the listed notes ("C-E-G", root first) on frets 0 to 24: by name when
-    // `bClicked`, by stars otherwise. `bViewing` colours the first note as root, as a chart does.
-    void MapNotes(const std::string& mapNotes, bool bClicked, bool bViewing = false);
+    // `withNames`, by stars otherwise. `asChart` colours the first note as root, as a chart does.
+    void MapNotes(const std::string& mapNotes, bool withNames, bool asChart = false);
     // Toggles one clicked string and redraws the clicked chord.
-    void DrawChord(int iString, int iFret);
+    void DrawChord(int stringNumber, int fret);
     // A mouse release at (x, y) twips while the chord generator is on: a fret click, the
     // second-octave message, or nothing.
     void ReleaseOver(float x, float y);
-    // Draws a fingering code, optionally followed by "$" and the root to colour.
-    void WriteChord(const std::string& strChordCode, bool bGenerateChord = false);
+    // Draws a fingering code, optionally followed by "$" and the root to colour. While the chord
+    // generator is `generating`, the chord's notes are reported to it too.
+    void WriteChord(const std::string& chordCode, bool generating = false);
     // Draws a pattern code, optionally followed by "$" and the root to colour.
-    void WriteScale(const std::string& strScaleCode);
+    void WriteScale(const std::string& scaleCode);
     // Draws one mark and returns its MIDI note as text: "-1" for a muted string, empty for a
-    // place off the neck.
-    std::string WriteNote(int iString, int iFret, int iFinger, const std::string& strRoot);
+    // place off the neck. A fingered mark is red when it sounds `root`; a note-map mark (finger
+    // 10) shows the note name `root` and is red when that is the board's root.
+    std::string WriteNote(int stringNumber, int fret, int finger, const std::string& root);
     // The note-name row under the neck: six names from string 6, then "1" for flat names.
-    void PrintNotes(const std::string& strNotes);
+    void PrintNotes(const std::string& noteNames);
 
 private:
     void DrawGrid();

@@ -3,7 +3,7 @@
 #include "app/frmAbout.h"
 #include "app/frmTabWindow.h"
 #include "app/frmHelp.h"
-#include "app/Settings.h"
+#include "common/SettingsRegistry.h"
 #include "app/frmSplash.h"
 #include "app/StartUp.h"
 #include "app/WebPage.h"

@@ -1,6 +1,6 @@
 #include "MainWindowFixture.h"
 #include "app/frmTabWindow.h"
-#include "app/Settings.h"
+#include "common/SettingsRegistry.h"
 #include "app/controls/ctlDis.h"
 #include "app/controls/ctlPosition.h"
 #include "engine/clsCalculator.h"

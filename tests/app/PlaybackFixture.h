@@ -2,7 +2,7 @@
 
 #include "MainWindowFixture.h"
 #include "app/frmTabWindow.h"
-#include "app/Settings.h"
+#include "common/SettingsRegistry.h"
 #include "app/controls/ctlDis.h"
 #include "charts/ChartFolder.h"
 #include "charts/qt/ctlChartControls.h"

@@ -1,7 +1,7 @@
 #include "PlaybackFixture.h"
 #include "app/frmEnterTab.h"
 #include "app/frmTabWindow.h"
-#include "app/Settings.h"
+#include "common/SettingsRegistry.h"
 #include "app/controls/ctlDis.h"
 #include "charts/ChartFolder.h"
 #include "charts/qt/clsChart.h"

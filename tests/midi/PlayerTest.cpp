@@ -56,7 +56,7 @@ protected:
 
 struct StrumCase {
     const char* name;
-    const char* strum;
+    const char* strum; // as remembered
     const char* code;
     const char* strikes; // "step:note", in sending order
     long endStep;        // when the closing silence is sent
@@ -95,7 +95,7 @@ class StrumPatternTest : public PlayerTest, public ::testing::WithParamInterface
 
 TEST_P(StrumPatternTest, StrikesInOrderOneStepApart) {
     const StrumCase& row = GetParam();
-    settings.SetText("Strum", row.strum);
+    player.SetStrum(StrumPatternOfText(row.strum));
     player.PlayChord(row.code);
     EXPECT_EQ(StrikesBySteps(), row.strikes);
     EXPECT_EQ(EndStep(), row.endStep);
@@ -107,10 +107,31 @@ TEST_P(StrumPatternTest, StrikesInOrderOneStepApart) {
 INSTANTIATE_TEST_SUITE_P(Chords, StrumPatternTest, ::testing::ValuesIn(kStrumCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(PlayerTest, ChordsUseTheStoredStrumWhichDefaultsToEndStrum) {
+TEST_F(PlayerTest, ChordsDefaultToEndStrumAtTempoFive) {
     player.PlayChord("48~52~55");
     EXPECT_EQ(StrikesBySteps(), "0:48 1:52 2:55 4:48 4:52 4:55");
     EXPECT_EQ(player.NoteDelay(), 0.24); // the first start's tempo 5
+}
+
+// The player sounds the strum, tempo and instrument it is handed, whatever the settings say,
+// and leaves the settings as they were: remembering the choices is its owner's work.
+TEST_F(PlayerTest, PlaysTheValuesHandedInAndLeavesTheSettingsAlone) {
+    settings.SetText("Strum", "0");
+    settings.SetText("Tempo", "1");
+    settings.SetText("LastSound", "40");
+    const std::map<std::string, std::string> before = settings.Values();
+    player.SetStrum(5);
+    player.SetTempo(9);
+    player.SetSound(30);
+    player.TakeSound(31);
+    player.SetTune(4);
+    recorder.ClearMessages();
+    player.PlayChord("48~52~55");
+    EXPECT_EQ(NoteOns(), (std::vector<int>{49, 53, 56})); // all at once, a semitone up
+    EXPECT_EQ(player.NoteDelay(), 0.012);
+    EXPECT_EQ(player.Sound(), 31);
+    EXPECT_EQ(player.Strum(), 5);
+    EXPECT_EQ(settings.Values(), before);
 }
 
 TEST_F(PlayerTest, TuneMovesEveryNoteAndAnnouncesItsCaption) {
@@ -118,7 +139,7 @@ TEST_F(PlayerTest, TuneMovesEveryNoteAndAnnouncesItsCaption) {
     player.onTune = [&](const std::string& caption, int tune) {
         announced.emplace_back(caption, tune);
     };
-    settings.SetText("Strum", "5");
+    player.SetStrum(5);
     player.SetTune(1);
     player.PlayChord("48~60");
     player.SetTune(5);
@@ -150,7 +171,7 @@ TEST_F(PlayerTest, ScaleRunsUpAndBackDownSilencingAfterEveryStep) {
 }
 
 TEST_F(PlayerTest, StopDuringAStrumSilencesAndSkipsTheClosingSteps) {
-    settings.SetText("Strum", "0");
+    player.SetStrum(0);
     int waits = 0;
     clock.onWait = [&] {
         if (++waits == 2) {
@@ -173,7 +194,7 @@ TEST_F(PlayerTest, StopDuringAStrumSilencesAndSkipsTheClosingSteps) {
 }
 
 TEST_F(PlayerTest, StopSeenAtTheStopCheckAndDuringAScale) {
-    settings.SetText("Strum", "1");
+    player.SetStrum(1);
     clock.onProcessEvents = [&] {
         if (NoteOns().size() == 3) {
             player.RequestStop();
@@ -205,7 +226,7 @@ TEST_F(PlayerTest, EmptyCodeSendsNothing) {
 }
 
 TEST_F(PlayerTest, LateWakeUpsDoNotAddUp) {
-    settings.SetText("Strum", "0");
+    player.SetStrum(0);
     player.SetTempo(9);
     clock.wakeLateness = 5ms;
     player.PlayChord("40~45~50~55~59~64");
@@ -220,21 +241,15 @@ TEST_F(PlayerTest, LateWakeUpsDoNotAddUp) {
     EXPECT_EQ(strikes[5] - strikes[0], 5 * 12ms + 5ms);
 }
 
-TEST_F(PlayerTest, TempoTableAndStoredTempo) {
+TEST_F(PlayerTest, TempoTable) {
     const double expected[] = {0.96, 0.72, 0.48, 0.36, 0.24, 0.12, 0.072, 0.048, 0.012};
     for (int tempo = 1; tempo <= 9; ++tempo) {
         player.SetTempo(tempo);
         EXPECT_DOUBLE_EQ(player.NoteDelay(), expected[tempo - 1]);
-        EXPECT_EQ(settings.GetText("Tempo", ""), std::to_string(tempo));
-        EXPECT_EQ(MidiPlayer::StoredTempo(), tempo);
-    }
-    for (const char* stored : {"0", "10", "x", "", "4.5"}) {
-        settings.SetText("Tempo", stored);
-        EXPECT_EQ(MidiPlayer::StoredTempo(), 5) << stored;
     }
 }
 
-TEST_F(PlayerTest, SoundSwitchesTheInstrumentAndIsRemembered) {
+TEST_F(PlayerTest, SoundSwitchesTheInstrument) {
     player.SetSound(30);
     std::vector<std::uint32_t> expected = AllNotesOffMessages();
     expected.push_back(0xB0);
@@ -243,13 +258,12 @@ TEST_F(PlayerTest, SoundSwitchesTheInstrumentAndIsRemembered) {
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(Sent()[i].message, expected[i]);
     }
-    EXPECT_EQ(settings.GetText("LastSound", ""), "30");
+    EXPECT_EQ(player.Sound(), 30);
 
     recorder.ClearMessages();
-    player.SaveSound(12); // already sent by the chooser
+    player.TakeSound(12); // already sent by the chooser
     EXPECT_TRUE(Sent().empty());
     EXPECT_EQ(player.Sound(), 12);
-    EXPECT_EQ(settings.GetText("LastSound", ""), "12");
 }
 
 } // namespace

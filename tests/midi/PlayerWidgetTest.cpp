@@ -194,6 +194,24 @@ TEST_F(PlayerWidgetTest, InstrumentChooserSwitchesAtOnceAndPreviews) {
     EXPECT_EQ(settings.GetText("LastSound", ""), "26");
 }
 
+// The instrument switched on the device or taken from it is the player's and is remembered.
+TEST_F(PlayerWidgetTest, InstrumentIsRemembered) {
+    ctlMIDI control;
+    MIDI_OUT::OpenDevice(-1);
+    synth.ClearMessages();
+    control.SetSound(30);
+    ASSERT_FALSE(synth.Messages().empty());
+    EXPECT_EQ(synth.Messages().back().message, Packed(0xC0, 30, 0));
+    EXPECT_EQ(control.Sound(), 30);
+    EXPECT_EQ(settings.GetText("LastSound", ""), "30");
+
+    synth.ClearMessages();
+    control.TakeSound(12); // already sent by the chooser
+    EXPECT_TRUE(synth.Messages().empty());
+    EXPECT_EQ(control.Sound(), 12);
+    EXPECT_EQ(settings.GetText("LastSound", ""), "12");
+}
+
 TEST_F(PlayerWidgetTest, StrumChooserStoresThePattern) {
     ctlMIDI control;
     MIDI_OUT::OpenDevice(-1);
@@ -205,6 +223,7 @@ TEST_F(PlayerWidgetTest, StrumChooserStoresThePattern) {
     });
     QTest::mouseClick(Button(control, "cmdStrum"), Qt::LeftButton);
     EXPECT_EQ(settings.GetText("Strum", ""), "6");
+    EXPECT_EQ(control.Player().Strum(), 6);
     EXPECT_TRUE(synth.Messages().empty()); // choosing a strum does not silence
 }
 

@@ -32,7 +32,7 @@ public:
     std::string key;
 };
 
-// A board on a recording surface, with its own settings, key and event log.
+// A board on a recording surface, with its own settings, key, event log and label switches.
 class BoardTest : public ::testing::Test {
 protected:
     BoardTest() { InstallSettings(&settings); }
@@ -40,7 +40,7 @@ protected:
 
     Fretboard& Board() {
         if (!board_) {
-            board_ = std::make_unique<Fretboard>(surface);
+            board_ = std::make_unique<Fretboard>(surface, labels);
             board_->SetListener(&log);
             board_->SetKeySource(&key);
         }
@@ -65,6 +65,7 @@ protected:
     }
 
     MemorySettingsStore settings;
+    NeckLabels labels; // as the board is made
     RecordingSurface surface;
     EventLog log;
     FixedKey key;

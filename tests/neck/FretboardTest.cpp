@@ -41,8 +41,11 @@ TEST_F(BoardTest, ClearDrawsTheEmptyGridWithBothLabelRows) {
     EXPECT_EQ(log.events, std::vector<std::string>{"Cleared"});
 }
 
-TEST_F(BoardTest, LabelSwitchesComeFromTheSettingsAndAreSavedWhenToggled) {
-    settings.SetBool("FretNumbers", false);
+// The board shows the labels it is handed; the settings, which say otherwise here, are neither
+// read nor written: the window remembers the switches.
+TEST_F(BoardTest, LabelSwitchesAreTheOnesHandedInAndToggleAtOnce) {
+    labels.fretNumbers = false;
+    settings.SetBool("StringNumbers", false);
     Board().WriteChord(kOpenC);
     EXPECT_FALSE(Board().FretNumbers());
     EXPECT_TRUE(Board().StringNumbers());
@@ -52,7 +55,6 @@ TEST_F(BoardTest, LabelSwitchesComeFromTheSettingsAndAreSavedWhenToggled) {
     Board().SetFretNumbers(true);
     EXPECT_EQ(MarkAt(20, 2500).text, "12");
     EXPECT_EQ(MarkAt(470, 590).text, " 3");
-    EXPECT_EQ(settings.GetText("FretNumbers", ""), "True");
 
     // Hiding paints over the label column and the label row; the chord stays.
     surface.ForgetHistory();
@@ -77,8 +79,7 @@ TEST_F(BoardTest, LabelSwitchesComeFromTheSettingsAndAreSavedWhenToggled) {
     EXPECT_EQ(columns.back(), 160);
     EXPECT_EQ(rows.size(), 15u);
     EXPECT_EQ(rows.back(), 5340);
-    EXPECT_EQ(settings.GetText("FretNumbers", ""), "False");
-    EXPECT_EQ(settings.GetText("StringNumbers", ""), "False");
+    EXPECT_EQ(settings.Values(), (std::map<std::string, std::string>{{"StringNumbers", "False"}}));
 
     Board().Clear();
     EXPECT_EQ(surface.Texts().size(), 0u);

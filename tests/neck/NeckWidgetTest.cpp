@@ -56,12 +56,22 @@ TEST_F(NeckWidgetTest, LabelSwitchesPersistForTheNextBoard) {
     {
         ctlNeck neck;
         EXPECT_TRUE(neck.Board().FretNumbers());
-        neck.Board().SetFretNumbers(false);
+        neck.SetFretNumbers(false);
+        EXPECT_FALSE(neck.Board().FretNumbers());
     }
     EXPECT_EQ(settings.GetText("FretNumbers", ""), "False");
-    ctlNeck later;
-    EXPECT_FALSE(later.Board().FretNumbers());
-    EXPECT_TRUE(later.Board().StringNumbers());
+    {
+        ctlNeck later;
+        EXPECT_FALSE(later.Board().FretNumbers());
+        EXPECT_TRUE(later.Board().StringNumbers());
+        later.SetFretNumbers(true);
+        later.SetStringNumbers(false);
+    }
+    EXPECT_EQ(settings.GetText("FretNumbers", ""), "True");
+    EXPECT_EQ(settings.GetText("StringNumbers", ""), "False");
+    ctlNeck third;
+    EXPECT_TRUE(third.Board().FretNumbers());
+    EXPECT_FALSE(third.Board().StringNumbers());
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 #include "charts/qt/BusyPointer.h"
 #include "charts/qt/frmChart.h"
 #include "common/Prompter.h"
-#include "common/SettingsStore.h"
+#include "common/SettingsRegistry.h"
 
 #include <cerrno>
 
@@ -54,8 +54,8 @@ void clsChart::ShowChart(const QString& chartFile, const QString& chartName) {
             if (!chart) {
                 if (error.value() == ENOENT) {
                     // The remembered current chart is gone: forget it.
-                    ActiveSettings().SetText("ChartFile", "");
-                    ActiveSettings().SetText("ChartName", "");
+                    settings::WriteText(settings::kChartFile, "");
+                    settings::WriteText(settings::kChartName, "");
                 }
                 ActivePrompter().Inform(ReadFailureText(error), MessageIcon::Critical);
                 return;

@@ -1,6 +1,6 @@
 #include "midi/backends/SynthBackend.h"
 
-#include "common/SettingsStore.h"
+#include "common/SettingsRegistry.h"
 
 #include <alsa/asoundlib.h>
 #include <filesystem>
@@ -26,7 +26,7 @@ bool IsFile(const std::string& path) {
 } // namespace
 
 std::string DefaultSoundFontPath() {
-    const std::string chosen = ActiveSettings().GetText("SoundFont", "");
+    const std::string chosen = settings::Text(settings::kSoundFont);
     if (IsFile(chosen)) {
         return chosen;
     }

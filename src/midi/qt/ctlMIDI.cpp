@@ -1,6 +1,6 @@
 #include "midi/qt/ctlMIDI.h"
 
-#include "common/SettingsStore.h"
+#include "common/SettingsRegistry.h"
 #include "common/Twips.h"
 #include "midi/MidiOut.h"
 #include "midi/qt/frmMaint.h"
@@ -53,10 +53,11 @@ ctlMIDI::ctlMIDI(QWidget* parent)
     hsbTempo_->setPageStep(1);
     hsbTempo_->setValue(kDefaultTempo);
     connect(hsbTempo_, &QScrollBar::valueChanged, this, &ctlMIDI::TempoChanged);
-    hsbTempo_->setValue(MidiPlayer::StoredTempo());
-    // Whether or not the stored tempo moved the bar, the label and the step follow it.
+    hsbTempo_->setValue(settings::Int(settings::kTempo));
+    // Whether or not the remembered tempo moved the bar, the label and the step follow it.
     lblTempo_->setNum(hsbTempo_->value());
-    player_.SetTempoWithoutStoring(hsbTempo_->value());
+    player_.SetTempo(hsbTempo_->value());
+    player_.SetStrum(StrumPatternOfText(settings::Text(settings::kStrum)));
 
     player_.onTune = [this](const std::string& caption, int tune) {
         emit OnTune(QString::fromStdString(caption), tune);
@@ -135,6 +136,7 @@ void ctlMIDI::EnableDeviceButtons(bool flag) {
 void ctlMIDI::TempoChanged(int tempo) {
     lblTempo_->setNum(tempo);
     player_.SetTempo(tempo);
+    settings::WriteInt(settings::kTempo, tempo);
 }
 
 void ctlMIDI::StopClicked() {
@@ -168,15 +170,26 @@ void ctlMIDI::OpenChooser(int mode) {
 
 void ctlMIDI::SaveDevice(int iData, int i) {
     MIDI_OUT::OpenDevice(iData);
-    ActiveSettings().SetInt("Dev", i);
+    settings::WriteInt(settings::kDev, i);
+}
+
+void ctlMIDI::SetSound(int sound) {
+    player_.SetSound(sound);
+    settings::WriteInt(settings::kLastSound, sound);
+}
+
+void ctlMIDI::TakeSound(int sound) {
+    player_.TakeSound(sound);
+    settings::WriteInt(settings::kLastSound, sound);
 }
 
 void ctlMIDI::SaveSound(int i) {
-    player_.SaveSound(i);
+    TakeSound(i);
 }
 
 void ctlMIDI::SaveStrum(int i) {
-    ActiveSettings().SetInt("Strum", i);
+    player_.SetStrum(i);
+    settings::WriteInt(settings::kStrum, i);
 }
 
 } // namespace fretlore

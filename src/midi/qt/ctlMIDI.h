@@ -13,7 +13,8 @@ class QScrollBar;
 class QToolButton;
 
 // The player strip of the main window: device, instrument and strum choosers, Stop, Play, and
-// the tempo bar. It plays the chords and scales the main window hands it.
+// the tempo bar. It plays the chords and scales the main window hands it, starts from the
+// tempo, strum pattern and instrument the guitarist last chose and remembers each new choice.
 namespace fretlore {
 
 class ctlMIDI final : public QWidget {
@@ -37,7 +38,10 @@ public:
     int Tune() const { return player_.Tune(); }
     void SetTune(int tune) { player_.SetTune(tune); }
     int Sound() const { return player_.Sound(); }
-    void SetSound(int sound) { player_.SetSound(sound); }
+    // SetSound switches the device to the instrument; TakeSound takes one the device already
+    // plays. Both remember it for the next start.
+    void SetSound(int sound);
+    void TakeSound(int sound);
     QString MidiFile() const { return midiFile_; }
     void SetMidiFile(const QString& path) { midiFile_ = path; }
 

@@ -1,6 +1,6 @@
 #include "midi/qt/frmMaint.h"
 
-#include "common/SettingsStore.h"
+#include "common/SettingsRegistry.h"
 #include "common/Twips.h"
 #include "common/qt/ScreenPlacement.h"
 #include "midi/InstrumentList.h"
@@ -81,7 +81,7 @@ void frmMaint::LoadDevices() {
     lblCaption_->setText(QStringLiteral(" Device List:"));
     ListWidgetDeviceList list(*lst_);
     MIDI_OUT::FillDeviceList(list);
-    SelectRow(*lst_, ActiveSettings().GetInt("Dev", 0));
+    SelectRow(*lst_, settings::Int(settings::kDev));
     listMode_ = kDevices;
 }
 
@@ -91,7 +91,7 @@ void frmMaint::LoadStrums() {
     for (const std::string& name : StrumPatternNames()) {
         lst_->addItem(QString::fromStdString(name));
     }
-    SelectRow(*lst_, ActiveSettings().GetInt("Strum", kDefaultStrum));
+    SelectRow(*lst_, settings::Int(settings::kStrum));
     listMode_ = kStrums;
 }
 

@@ -17,9 +17,9 @@ public:
 
     explicit frmMaint(QWidget* parent = nullptr);
 
-    // The devices, with the stored "Dev" position selected. No device is open meanwhile.
+    // The devices, with the remembered device's position selected. No device is open meanwhile.
     void LoadDevices();
-    // The seven strum patterns, with the stored "Strum" selected.
+    // The seven strum patterns, with the remembered one selected.
     void LoadStrums();
     // The instrument names read from `strFile`, with position `i` selected; a click then
     // switches the instrument at once.

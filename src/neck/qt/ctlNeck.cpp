@@ -1,5 +1,6 @@
 #include "neck/qt/ctlNeck.h"
 
+#include "common/SettingsRegistry.h"
 #include "common/Twips.h"
 #include "neck/NeckGeometry.h"
 
@@ -24,7 +25,7 @@ BoardColours BoardColoursOf(const QPalette& palette) {
 
 ctlNeck::ctlNeck(QWidget* parent)
     : QWidget(parent), surface_(kNeckWidth, kNeckHeight, devicePixelRatioF()), relay_(*this),
-      board_(surface_) {
+      board_(surface_, StoredNeckLabels()) {
     setObjectName(QStringLiteral("Neck"));
     // The board is drawn for one size only; a container cannot stretch it.
     setFixedSize(TwipsToPixelsRounded(kNeckWidth), TwipsToPixelsRounded(kNeckHeight));
@@ -39,6 +40,16 @@ ctlNeck::ctlNeck(QWidget* parent)
 
 ctlNeck::~ctlNeck() {
     surface_.SetChangedCallback({});
+}
+
+void ctlNeck::SetFretNumbers(bool shown) {
+    board_.SetFretNumbers(shown);
+    settings::WriteBool(settings::kFretNumbers, shown);
+}
+
+void ctlNeck::SetStringNumbers(bool shown) {
+    board_.SetStringNumbers(shown);
+    settings::WriteBool(settings::kStringNumbers, shown);
 }
 
 void ctlNeck::paintEvent(QPaintEvent*) {

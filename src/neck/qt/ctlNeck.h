@@ -6,7 +6,8 @@
 #include <QWidget>
 
 // The fretboard as the main window shows it: a fixed-size board that draws chords, scales and
-// note maps, takes the keyboard focus and reports where the mouse was released over it.
+// note maps, takes the keyboard focus and reports where the mouse was released over it. It
+// starts with the label switches the guitarist left and remembers each change of them.
 namespace fretlore {
 
 class ctlNeck final : public QWidget {
@@ -19,6 +20,11 @@ public:
     Fretboard& Board() { return board_; }
     const Fretboard& Board() const { return board_; }
 
+    // The label switches: the board shows or hides the labels at once, and the choice is
+    // remembered for the next board.
+    void SetFretNumbers(bool shown);
+    void SetStringNumbers(bool shown);
+
 signals:
     void OnChord();
     void OnScale();
@@ -27,8 +33,8 @@ signals:
     void NoChord();
     void Click();
     void GenerateChord(const QString& midiCode);
-    // A mouse button was released over the board, at X, Y in twips.
-    void MouseDown(float X, float Y);
+    // A mouse button was released over the board, at (x, y) in twips.
+    void MouseDown(float x, float y);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

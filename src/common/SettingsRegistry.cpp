@@ -1,4 +1,4 @@
-#include "app/Settings.h"
+#include "common/SettingsRegistry.h"
 
 #include "common/SettingsStore.h"
 #include "common/Text.h"

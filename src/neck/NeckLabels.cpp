@@ -1,0 +1,11 @@
+#include "neck/NeckLabels.h"
+
+#include "common/SettingsRegistry.h"
+
+namespace fretlore {
+
+NeckLabels StoredNeckLabels() {
+    return {settings::Bool(settings::kFretNumbers), settings::Bool(settings::kStringNumbers)};
+}
+
+} // namespace fretlore
