@@ -3,8 +3,9 @@
 #include "common/SettingsStore.h"
 #include "common/Twips.h"
 #include "midi/MidiOut.h"
-#include "midi/qt/frmMaint.h"
+#include "midi/qt/DeviceErrorBox.h"
 #include "midi/qt/ListWidgetDeviceList.h"
+#include "midi/qt/frmMaint.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -21,8 +22,8 @@ constexpr int kHeightTwips = 390;
 
 } // namespace
 
-ctlMIDI::ctlMIDI(QWidget* parent)
-    : QWidget(parent), player_(clock_),
+ctlMIDI::ctlMIDI(QWidget* parent, PlayerClock* clock)
+    : QWidget(parent), player_(clock != nullptr ? *clock : clock_),
       cmdDevices_(AddButton("cmdDevices", tr("MIDI Devices"), QStyle::SP_DriveNetIcon)),
       cmdSound_(AddButton("cmdSound", tr("Instrument Select"), QStyle::SP_MediaVolume)),
       cmdStrum_(AddButton("cmdStrum", tr("Strum Pattern"), QStyle::SP_MediaSeekForward)),
@@ -126,10 +127,10 @@ void ctlMIDI::PlayButtons(int state) {
     }
 }
 
-void ctlMIDI::EnableDeviceButtons(bool flag) {
-    cmdDevices_->setEnabled(flag);
-    cmdSound_->setEnabled(flag);
-    cmdStrum_->setEnabled(flag);
+void ctlMIDI::EnableDeviceButtons(bool enabled) {
+    cmdDevices_->setEnabled(enabled);
+    cmdSound_->setEnabled(enabled);
+    cmdStrum_->setEnabled(enabled);
 }
 
 void ctlMIDI::TempoChanged(int tempo) {
@@ -149,8 +150,8 @@ void ctlMIDI::OpenChooser(int mode) {
         MIDI_CMD::AllNotesOff();
     }
     auto* chooser = new frmMaint(window());
-    maintForm_ = chooser;
-    connect(chooser, &frmMaint::OnUnload, this, [this] { maintForm_ = nullptr; });
+    frmMaint_ = chooser;
+    connect(chooser, &frmMaint::OnUnload, this, [this] { frmMaint_ = nullptr; });
     connect(chooser, &frmMaint::OnPlayTestChord, this, [this] { player_.PlayTestChord(); });
     connect(chooser, &frmMaint::SaveSound, this, &ctlMIDI::SaveSound);
     connect(chooser, &frmMaint::SaveStrum, this, &ctlMIDI::SaveStrum);
@@ -166,17 +167,17 @@ void ctlMIDI::OpenChooser(int mode) {
     delete chooser;
 }
 
-void ctlMIDI::SaveDevice(int iData, int i) {
-    MIDI_OUT::OpenDevice(iData);
-    ActiveSettings().SetInt("Dev", i);
+void ctlMIDI::SaveDevice(int deviceId, int row) {
+    ShowDeviceError(MIDI_OUT::OpenDevice(deviceId));
+    ActiveSettings().SetInt("Dev", row);
 }
 
-void ctlMIDI::SaveSound(int i) {
-    player_.SaveSound(i);
+void ctlMIDI::SaveSound(int row) {
+    player_.SaveSound(row);
 }
 
-void ctlMIDI::SaveStrum(int i) {
-    ActiveSettings().SetInt("Strum", i);
+void ctlMIDI::SaveStrum(int row) {
+    ActiveSettings().SetInt("Strum", row);
 }
 
 } // namespace fretlore
