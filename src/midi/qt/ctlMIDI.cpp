@@ -144,7 +144,7 @@ void ctlMIDI::StopClicked() {
     emit OnStop();
 }
 
-void ctlMIDI::OpenChooser(int mode) {
+void ctlMIDI::OpenChooser(frmMaint::ListMode mode) {
     emit OnNeckFocus();
     if (mode != frmMaint::kStrums) {
         MIDI_CMD::AllNotesOff();

@@ -60,7 +60,7 @@ private:
     QToolButton* AddButton(const char* name, const QString& tip, int icon);
     void TempoChanged(int tempo);
     void StopClicked();
-    void OpenChooser(int mode);
+    void OpenChooser(frmMaint::ListMode mode);
 
     // Chooser answers.
     void SaveDevice(int deviceId, int row);

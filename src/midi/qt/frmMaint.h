@@ -25,7 +25,7 @@ public:
     // switches the instrument at once.
     void LoadSounds(const QString& path, int row);
 
-    int Mode() const { return listMode_; }
+    ListMode Mode() const { return listMode_; }
 
 signals:
     void OnUnload();
@@ -51,7 +51,7 @@ private:
     QListWidget* lst_;
     QPushButton* btnOk_;
     QPushButton* btnPreview_;
-    int listMode_ = kDevices;
+    ListMode listMode_ = kDevices;
     bool unloaded_ = false;
 };
 
