@@ -111,7 +111,8 @@ int main(int argc, char* argv[]) {
     settings.SetText("Strum", "5");
     InstallSettings(&settings);
     RecordingBackend midi;
-    InstallMidiBackends(&midi, nullptr);
+    MidiOutput midiOutput(&midi, nullptr);
+    const ScopedMidiOutput activeOutput(midiOutput);
 
     frmMain window(FreshDictionaries());
     window.SetOwnMidiDevices(false);
@@ -174,7 +175,6 @@ int main(int argc, char* argv[]) {
 
     sheet->close();
     window.close();
-    InstallMidiBackends(nullptr, nullptr);
     InstallSettings(nullptr);
     return written ? 0 : 1;
 }

@@ -42,13 +42,15 @@ struct Lateness {
 Lateness MeasureLateness(int tempo, microseconds margin, int strikes) {
     SleepingClock stamps;
     RecordingBackend recorder({"Probe"}, &stamps);
-    InstallMidiBackends(&recorder, nullptr);
-    MIDI_OUT::OpenDevice(kSynthesizerDevice);
-    EventLoopClock clock(margin);
-    MidiPlayer player(clock);
-    player.SetTempo(tempo);
-    player.PlayScale(ScaleCode(strikes / 2 + 1));
-    InstallMidiBackends(nullptr, nullptr);
+    {
+        MidiOutput output(&recorder, nullptr);
+        const ScopedMidiOutput active(output);
+        static_cast<void>(output.OpenDevice(kSynthesizerDevice));
+        EventLoopClock clock(margin);
+        MidiPlayer player(clock);
+        player.SetTempo(tempo);
+        player.PlayScale(ScaleCode(strikes / 2 + 1));
+    }
 
     std::vector<PlayerTime> onsets;
     for (const TimedMessage& message : recorder.Messages()) {
@@ -72,8 +74,9 @@ Lateness MeasureLateness(int tempo, microseconds margin, int strikes) {
 
 double MeasureProcessorShare(int tempo, microseconds margin, double seconds) {
     RecordingBackend recorder({"Probe"});
-    InstallMidiBackends(&recorder, nullptr);
-    MIDI_OUT::OpenDevice(kSynthesizerDevice);
+    MidiOutput output(&recorder, nullptr);
+    const ScopedMidiOutput active(output);
+    static_cast<void>(output.OpenDevice(kSynthesizerDevice));
     EventLoopClock clock(margin);
     MidiPlayer player(clock);
     player.SetTempo(tempo);
@@ -85,7 +88,6 @@ double MeasureProcessorShare(int tempo, microseconds margin, double seconds) {
     }
     const double wall = duration<double>(steady_clock::now() - start).count();
     const double cpu = ProcessorSeconds() - cpuStart;
-    InstallMidiBackends(nullptr, nullptr);
     return 100.0 * cpu / wall;
 }
 

@@ -10,7 +10,7 @@
 #include "charts/qt/ctlChartControls.h"
 #include "engine/CalculatorListener.h"
 #include "engine/clsCalculator.h"
-#include "midi/backends/SystemBackends.h"
+#include "midi/backends/SystemMidiBackends.h"
 #include "midi/qt/ctlMIDI.h"
 #include "neck/Fretboard.h"
 #include "neck/qt/ctlNeck.h"

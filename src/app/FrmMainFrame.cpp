@@ -22,7 +22,7 @@
 #include "common/Twips.h"
 #include "common/qt/ScreenPlacement.h"
 #include "engine/clsCalculator.h"
-#include "midi/backends/SystemBackends.h"
+#include "midi/backends/SystemMidiBackends.h"
 #include "neck/qt/ctlNeck.h"
 
 #include <QCloseEvent>

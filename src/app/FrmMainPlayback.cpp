@@ -7,7 +7,8 @@
 #include "engine/clsCalculator.h"
 #include "midi/InstrumentList.h"
 #include "midi/MidiOut.h"
-#include "midi/backends/SystemBackends.h"
+#include "midi/backends/SystemMidiBackends.h"
+#include "midi/qt/DeviceErrorBox.h"
 #include "midi/qt/ctlMIDI.h"
 #include "neck/qt/ctlNeck.h"
 
@@ -95,8 +96,8 @@ void frmMain::OnDeviceClick() {
         return;
     }
     MIDI_CMD::AllNotesOff();
-    MIDI_OUT::CloseDevice();
-    MIDI_OUT::OpenDevice(item->data(Qt::UserRole).toInt());
+    ShowDeviceError(MIDI_OUT::CloseDevice());
+    ShowDeviceError(MIDI_OUT::OpenDevice(item->data(Qt::UserRole).toInt()));
     MIDI_OUT::ProgramChange(0, 0, MIDI_->Sound());
 }
 
@@ -203,7 +204,7 @@ void frmMain::StopPlayback() {
         tmrOff_->stop();
     }
     MIDI_CMD::AllNotesOff();
-    MIDI_OUT::CloseDevice();
+    ShowDeviceError(MIDI_OUT::CloseDevice());
 }
 
 } // namespace fretlore

@@ -1,6 +1,5 @@
 #include "cli/Commands.h"
-#include "midi/MidiOut.h"
-#include "midi/backends/SystemBackends.h"
+#include "midi/backends/SystemMidiBackends.h"
 
 namespace fretlore::cli {
 
@@ -9,7 +8,7 @@ int RunDevices(const CommandLine& line, const Streams& io) {
         return UsageError(io, "'devices' takes no arguments");
     }
     SystemMidiBackends backends;
-    for (const MidiDeviceEntry& device : MIDI_OUT::DeviceList()) {
+    for (const MidiDeviceEntry& device : backends.Output().DeviceList()) {
         io.out << device.id << '\t' << device.name << '\n';
     }
     return kExitOk;

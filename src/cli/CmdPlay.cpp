@@ -6,10 +6,11 @@
 #include "dictionary/FingeringCode.h"
 #include "dictionary/PatternCode.h"
 #include "midi/MidiOut.h"
+#include "midi/MidiOutput.h"
 #include "midi/MidiPlayer.h"
 #include "midi/RecordingBackend.h"
 #include "midi/StandardMidiFile.h"
-#include "midi/backends/SystemBackends.h"
+#include "midi/backends/SystemMidiBackends.h"
 #include "midi/backends/WaveRender.h"
 
 #include <optional>
@@ -58,11 +59,12 @@ bool CheckMidiCode(const std::string& code, const Streams& io) {
 }
 
 // Plays through the open device: the instrument first, then the chord or scale.
-void Perform(MidiPlayer& player, const PlayOptions& options, bool scale, const std::string& code) {
+void Perform(MidiOutput& output, MidiPlayer& player, const PlayOptions& options, bool scale,
+             const std::string& code) {
     player.SetStrum(options.strum);
     player.SetTempo(options.tempo);
     player.SetTune(options.tune);
-    MIDI_OUT::ProgramChange(0, 0, options.instrument);
+    output.ProgramChange(0, 0, options.instrument);
     if (scale) {
         player.PlayScale(code);
     } else {
@@ -74,12 +76,14 @@ int PlayToFile(const CommandLine& line, const Streams& io, const PlayOptions& op
                const std::string& code) {
     VirtualClock clock;
     RecordingBackend recorder({"File"}, &clock);
-    InstallMidiBackends(&recorder, nullptr);
-    MIDI_OUT::OpenDevice(kSynthesizerDevice);
-    MidiPlayer player(clock);
-    Perform(player, options, scale, code);
-    MIDI_OUT::CloseDevice();
-    InstallMidiBackends(nullptr, nullptr);
+    {
+        MidiOutput output(&recorder, nullptr);
+        const ScopedMidiOutput active(output);
+        // The recorder opens and closes without fail.
+        static_cast<void>(output.OpenDevice(kSynthesizerDevice));
+        MidiPlayer player(clock);
+        Perform(output, player, options, scale, code);
+    }
 
     if (const auto midi = line.Value("midi")) {
         if (!WriteStandardMidiFile(*midi, recorder.Messages())) {
@@ -100,7 +104,8 @@ int PlayToFile(const CommandLine& line, const Streams& io, const PlayOptions& op
 int PlayOnDevice(const Streams& io, const std::string& deviceText, const PlayOptions& options,
                  bool scale, const std::string& code) {
     SystemMidiBackends backends;
-    const std::vector<MidiDeviceEntry> devices = MIDI_OUT::DeviceList();
+    MidiOutput& output = backends.Output();
+    const std::vector<MidiDeviceEntry> devices = output.DeviceList();
     std::vector<std::string> ids;
     const MidiDeviceEntry* chosen = nullptr;
     int id = 0;
@@ -115,15 +120,16 @@ int PlayOnDevice(const Streams& io, const std::string& deviceText, const PlayOpt
         return UsageError(io, "unknown device '" + deviceText + "'; choose one of: " +
                                   ListChoices(ids) + " (see fretlore-cli devices)");
     }
-    if (!MIDI_OUT::OpenDevice(chosen->id)) {
-        io.err << "fretlore-cli: cannot open MIDI device " << chosen->id << " (" << chosen->name
-               << "): it is in use or has no sound output\n";
+    const MidiDeviceResult opened = output.OpenDevice(chosen->id);
+    if (!opened.Ok()) {
+        io.err << "fretlore-cli: " << opened.cause << '\n';
         return kExitFailure;
     }
     SleepingClock clock;
     MidiPlayer player(clock);
-    Perform(player, options, scale, code);
-    MIDI_OUT::CloseDevice();
+    Perform(output, player, options, scale, code);
+    // The notes have been heard; a device that fails to close has nothing more to spoil.
+    static_cast<void>(output.CloseDevice());
     return kExitOk;
 }
 

@@ -1,71 +1,34 @@
 #include "midi/MidiOut.h"
 
-#include "common/Prompter.h"
-
-#include <cstdint>
-
 namespace fretlore {
-
-int ShortMessageLength(std::uint32_t message) {
-    const std::uint32_t status = message & 0xFFu;
-    if (status < 0x80u || status >= 0xF0u) {
-        return 0;
-    }
-    const std::uint32_t kind = status & 0xF0u;
-    return kind == 0xC0u || kind == 0xD0u ? 2 : 3;
-}
 
 namespace {
 
-struct OutputState {
-    MidiBackend* synthesizer = nullptr;
-    MidiBackend* ports = nullptr;
-    MidiBackend* open = nullptr; // the backend holding the one open device
-    int openId = 0;
-};
-
-OutputState& State() {
-    static OutputState state;
-    return state;
-}
-
-// Forgets the open device; true when it closed without a failure.
-bool CloseOpenDevice() {
-    OutputState& state = State();
-    if (state.open == nullptr) {
-        return true;
-    }
-    MidiBackend* backend = state.open;
-    state.open = nullptr;
-    return backend->Close();
-}
+MidiOutput gSilent;
+MidiOutput* gActive = &gSilent;
 
 } // namespace
 
-void InstallMidiBackends(MidiBackend* synthesizer, MidiBackend* ports) {
-    CloseOpenDevice();
-    State().synthesizer = synthesizer;
-    State().ports = ports;
+MidiOutput& ActiveMidiOutput() {
+    return *gActive;
+}
+
+void InstallMidiOutput(MidiOutput* output) {
+    gActive = output != nullptr ? output : &gSilent;
+}
+
+ScopedMidiOutput::ScopedMidiOutput(MidiOutput& output) : previous_(&ActiveMidiOutput()) {
+    InstallMidiOutput(&output);
+}
+
+ScopedMidiOutput::~ScopedMidiOutput() {
+    InstallMidiOutput(previous_);
 }
 
 namespace MIDI_OUT {
 
 std::vector<MidiDeviceEntry> DeviceList() {
-    const OutputState& state = State();
-    std::vector<MidiDeviceEntry> entries;
-    if (state.synthesizer != nullptr) {
-        const std::vector<std::string> names = state.synthesizer->DeviceNames();
-        if (!names.empty()) {
-            entries.push_back({names.front(), kSynthesizerDevice});
-        }
-    }
-    if (state.ports != nullptr) {
-        const std::vector<std::string> names = state.ports->DeviceNames();
-        for (std::size_t i = 0; i < names.size(); ++i) {
-            entries.push_back({names[i], static_cast<int>(i)});
-        }
-    }
-    return entries;
+    return ActiveMidiOutput().DeviceList();
 }
 
 void FillDeviceList(DeviceListControl& list) {
@@ -75,70 +38,32 @@ void FillDeviceList(DeviceListControl& list) {
     }
 }
 
-bool OpenDevice(int deviceId) {
-    CloseDevice();
-    OutputState& state = State();
-    MidiBackend* backend = deviceId == kSynthesizerDevice ? state.synthesizer : state.ports;
-    bool opened = false;
-    if (backend != nullptr && deviceId >= kSynthesizerDevice) {
-        const std::size_t index =
-            deviceId == kSynthesizerDevice ? 0 : static_cast<std::size_t>(deviceId);
-        opened = backend->Open(index);
-    }
-    if (!opened) {
-        ShowDeviceError(1);
-        return false;
-    }
-    state.open = backend;
-    state.openId = deviceId;
-    return true;
+MidiDeviceResult OpenDevice(int deviceId) {
+    return ActiveMidiOutput().OpenDevice(deviceId);
 }
 
-void CloseDevice() {
-    if (State().open == nullptr) {
-        return;
-    }
-    if (!CloseOpenDevice()) {
-        ShowDeviceError(1);
-    }
+MidiDeviceResult CloseDevice() {
+    return ActiveMidiOutput().CloseDevice();
 }
 
 bool IsDeviceOpen() {
-    return State().open != nullptr;
+    return ActiveMidiOutput().IsDeviceOpen();
 }
 
 int OpenDeviceId() {
-    return State().openId;
+    return ActiveMidiOutput().OpenDeviceId();
 }
 
 void SendShortMessage(int status, int data1, int data2) {
-    MidiBackend* backend = State().open;
-    if (backend == nullptr) {
-        return;
-    }
-    const auto message = static_cast<std::uint32_t>(status) +
-                         static_cast<std::uint32_t>(data1) * 256u +
-                         static_cast<std::uint32_t>(data2) * 65536u;
-    backend->Send(message);
+    ActiveMidiOutput().SendShortMessage(status, data1, data2);
 }
 
 void ControlChange(int channel, int controller, int value) {
-    SendShortMessage(0xB0 + channel, controller, value);
+    ActiveMidiOutput().ControlChange(channel, controller, value);
 }
 
 void ProgramChange(int channel, int bank, int program) {
-    ControlChange(channel, 0, bank);
-    SendShortMessage(0xC0 + channel, program, 0);
-}
-
-std::string DeviceErrorText() {
-    return "\nMIDI Device in use. Check your MIDI devices and make sure they are \n"
-           "working correctly and\\or are not already in use, then re-start the application.";
-}
-
-void ShowDeviceError(int /*resultCode*/) {
-    ActivePrompter().Message(DeviceErrorText(), kDeviceErrorTitle, MessageIcon::Exclamation,
-                             MessageButtons::Ok);
+    ActiveMidiOutput().ProgramChange(channel, bank, program);
 }
 
 } // namespace MIDI_OUT
@@ -146,48 +71,35 @@ void ShowDeviceError(int /*resultCode*/) {
 namespace MIDI_CMD {
 
 void AllNotesOff() {
-    for (int channel = 0; channel < 16; ++channel) {
-        MIDI_OUT::ControlChange(channel, 120, 0);
-        MIDI_OUT::ControlChange(channel, 123, 0);
-    }
+    ActiveMidiOutput().AllNotesOff();
 }
 
 void ChannelSoundOff(int channel) {
-    MIDI_OUT::ControlChange(channel, 120, 0);
+    ActiveMidiOutput().ChannelSoundOff(channel);
 }
 
 void ResetAllControllers() {
-    for (int channel = 0; channel < 16; ++channel) {
-        MIDI_OUT::ControlChange(channel, 121, 0);
-    }
+    ActiveMidiOutput().ResetAllControllers();
 }
 
 void NoteOn(int channel, int note, int velocity) {
-    MIDI_OUT::SendShortMessage(0x90 + channel, note, velocity);
+    ActiveMidiOutput().NoteOn(channel, note, velocity);
 }
 
 void NoteOff(int channel, int note) {
-    MIDI_OUT::SendShortMessage(0x90 + channel, note, 0);
+    ActiveMidiOutput().NoteOff(channel, note);
 }
 
 void PitchBendBytes(int channel, int low, int high) {
-    MIDI_OUT::SendShortMessage(0xE0 + channel, low, high);
-}
-
-PitchBendSplit SplitPitchBend(int value) {
-    return {value & 0x7F, (value & 0x7F80) / 128};
+    ActiveMidiOutput().PitchBendBytes(channel, low, high);
 }
 
 void PitchBend(int channel, int value) {
-    const PitchBendSplit split = SplitPitchBend(value);
-    PitchBendBytes(channel, split.low, split.high);
+    ActiveMidiOutput().PitchBend(channel, value);
 }
 
 void SetRpn(int status, int numberHigh, int numberLow, int dataHigh, int dataLow) {
-    MIDI_OUT::SendShortMessage(status, 101, numberHigh);
-    MIDI_OUT::SendShortMessage(status, 100, numberLow);
-    MIDI_OUT::SendShortMessage(status, 6, dataHigh);
-    MIDI_OUT::SendShortMessage(status, 38, dataLow);
+    ActiveMidiOutput().SetRpn(status, numberHigh, numberLow, dataHigh, dataLow);
 }
 
 } // namespace MIDI_CMD

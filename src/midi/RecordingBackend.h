@@ -1,6 +1,7 @@
 #pragma once
 
 #include "midi/MidiBackend.h"
+#include "midi/MidiConstants.h"
 #include "midi/PlayerClock.h"
 
 #include <cstdint>
@@ -17,7 +18,10 @@ struct TimedMessage {
     int Status() const { return static_cast<int>(message & 0xFFu); }
     int Data1() const { return static_cast<int>((message >> 8) & 0xFFu); }
     int Data2() const { return static_cast<int>((message >> 16) & 0xFFu); }
-    bool IsNoteOn() const { return (message & 0xF0u) == 0x90u && Data2() > 0; }
+    // A note-on of velocity 0 lets the note go.
+    bool IsNoteOn() const {
+        return (Status() & midi::kStatusKindMask) == midi::kNoteOn && Data2() > 0;
+    }
 };
 
 // Keeps every message sent to its open device with the time it was sent. Tests read it; the

@@ -28,14 +28,6 @@ void PutVariableLength(std::string& out, std::uint32_t value) {
     out.push_back(groups[0]);
 }
 
-std::uint32_t GetBigEndian(const std::string& in, std::size_t at, int bytes) {
-    std::uint32_t value = 0;
-    for (int i = 0; i < bytes; ++i) {
-        value = (value << 8) | static_cast<unsigned char>(in[at + static_cast<std::size_t>(i)]);
-    }
-    return value;
-}
-
 } // namespace
 
 std::string StandardMidiFileBytes(const std::vector<TimedMessage>& messages) {
@@ -76,62 +68,6 @@ std::string StandardMidiFileBytes(const std::vector<TimedMessage>& messages) {
 
 bool WriteStandardMidiFile(const std::string& path, const std::vector<TimedMessage>& messages) {
     return !ReplaceFileAtomically(path, StandardMidiFileBytes(messages));
-}
-
-std::vector<MidiFileEvent> ReadStandardMidiFileEvents(const std::string& bytes) {
-    std::vector<MidiFileEvent> events;
-    if (bytes.size() < 14 || bytes.compare(0, 4, "MThd") != 0) {
-        return {};
-    }
-    std::size_t at = 8 + GetBigEndian(bytes, 4, 4);
-    while (at + 8 <= bytes.size()) {
-        const bool isTrack = bytes.compare(at, 4, "MTrk") == 0;
-        const std::size_t length = GetBigEndian(bytes, at + 4, 4);
-        std::size_t pos = at + 8;
-        const std::size_t end = std::min(bytes.size(), pos + length);
-        at = pos + length;
-        if (!isTrack) {
-            continue;
-        }
-        long ticks = 0;
-        unsigned running = 0;
-        while (pos < end) {
-            std::uint32_t delta = 0;
-            unsigned char byte = 0;
-            do {
-                byte = static_cast<unsigned char>(bytes[pos++]);
-                delta = (delta << 7) | (byte & 0x7Fu);
-            } while ((byte & 0x80u) != 0 && pos < end);
-            ticks += static_cast<long>(delta);
-            if (pos >= end) {
-                break;
-            }
-            unsigned status = static_cast<unsigned char>(bytes[pos]);
-            if (status == 0xFF) {
-                const std::size_t metaLength = static_cast<unsigned char>(bytes[pos + 2]);
-                pos += 3 + metaLength;
-                continue;
-            }
-            if (status >= 0x80) {
-                running = status;
-                ++pos;
-            } else {
-                status = running;
-            }
-            const TimedMessage probe{PlayerTime{0}, status};
-            const int dataBytes = ShortMessageLength(probe.message) - 1;
-            if (dataBytes < 1 || pos + static_cast<std::size_t>(dataBytes) > end) {
-                return {};
-            }
-            std::uint32_t message = status;
-            for (int i = 0; i < dataBytes; ++i) {
-                message |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[pos++]))
-                           << (8 * (i + 1));
-            }
-            events.push_back({ticks, message});
-        }
-    }
-    return events;
 }
 
 } // namespace fretlore

@@ -18,12 +18,4 @@ std::string StandardMidiFileBytes(const std::vector<TimedMessage>& messages);
 // Writes the file, replacing any file of that name only when the whole file was written.
 bool WriteStandardMidiFile(const std::string& path, const std::vector<TimedMessage>& messages);
 
-// Reads back the channel messages of a format 0 or 1 file made of plain channel events and meta
-// events, with their times in ticks; for tests and checks. Empty when it is not such a file.
-struct MidiFileEvent {
-    long ticks = 0;
-    std::uint32_t message = 0;
-};
-std::vector<MidiFileEvent> ReadStandardMidiFileEvents(const std::string& bytes);
-
 } // namespace fretlore

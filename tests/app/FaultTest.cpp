@@ -5,6 +5,7 @@
 #include "midi/MidiOut.h"
 #include "midi/backends/PortBackend.h"
 #include "midi/backends/SynthBackend.h"
+#include "midi/qt/DeviceErrorBox.h"
 #include "neck/qt/ctlNeck.h"
 
 #include <QCheckBox>
@@ -320,8 +321,8 @@ private:
 // works on in silence.
 void ExpectOneDeviceError(const ScriptedPrompter& prompter) {
     ASSERT_EQ(prompter.shown.size(), 1u);
-    EXPECT_EQ(prompter.shown[0].title, MIDI_OUT::kDeviceErrorTitle);
-    EXPECT_EQ(prompter.shown[0].text, MIDI_OUT::DeviceErrorText());
+    EXPECT_EQ(prompter.shown[0].title, kDeviceErrorTitle);
+    EXPECT_EQ(prompter.shown[0].text, DeviceErrorText());
 }
 
 TEST_F(FaultTest, AMissingSoundFontIsReportedOnceAndTheWindowWorksInSilence) {
@@ -329,14 +330,13 @@ TEST_F(FaultTest, AMissingSoundFontIsReportedOnceAndTheWindowWorksInSilence) {
     options.soundFont = (dataDir_.Path() / "gone.sf2").string();
     SynthBackend synth(options);
     PortBackend noSequencer("/nonexistent/snd/seq");
-    InstallMidiBackends(&synth, &noSequencer);
+    const ScopedMidiDevices devices(&synth, &noSequencer);
     Start();
     ExpectOneDeviceError(prompter_);
     EXPECT_FALSE(MIDI_OUT::IsDeviceOpen());
     ExpectAWorkingWindow();
     EXPECT_EQ(prompter_.shown.size(), 1u);
     ExpectItCloses();
-    InstallMidiBackends(nullptr, nullptr);
 }
 
 TEST_F(FaultTest, ASoundServerThatHangsUpIsReportedOnceAndTheWindowWorksInSilence) {
@@ -349,14 +349,13 @@ TEST_F(FaultTest, ASoundServerThatHangsUpIsReportedOnceAndTheWindowWorksInSilenc
     options.audioDrivers = {"pulseaudio", "pipewire"};
     SynthBackend synth(options);
     PortBackend noSequencer("/nonexistent/snd/seq");
-    InstallMidiBackends(&synth, &noSequencer);
+    const ScopedMidiDevices devices(&synth, &noSequencer);
     Start();
     ExpectOneDeviceError(prompter_);
     EXPECT_GE(server.Refused(), 1);
     EXPECT_FALSE(MIDI_OUT::IsDeviceOpen());
     ExpectAWorkingWindow();
     ExpectItCloses();
-    InstallMidiBackends(nullptr, nullptr);
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 
 #include "dictionary/ScaleCatalogue.h"
 #include "dictionary/clsScaleDictionary.h"
-#include "midi/MidiOut.h"
 
 #include <QWidget>
 #include <string>
@@ -29,7 +28,6 @@ CalculatorDictionaries WindowTestDictionaries() {
 
 MainWindowTest::MainWindowTest() {
     InstallSettings(&settings_);
-    InstallMidiBackends(&midi_, nullptr);
     InstallModalRunner([this](QDialog& dialog) {
         modalWindows_ << dialog.objectName();
         dialog.close();
@@ -39,7 +37,6 @@ MainWindowTest::MainWindowTest() {
 
 MainWindowTest::~MainWindowTest() {
     window_.reset();
-    InstallMidiBackends(nullptr, nullptr);
     InstallModalRunner({});
     InstallSettings(nullptr);
 }

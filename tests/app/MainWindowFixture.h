@@ -4,6 +4,7 @@
 #include "app/ModalRunner.h"
 #include "common/SettingsStore.h"
 #include "midi/RecordingBackend.h"
+#include "support/ScopedMidiDevices.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempFolder.h"
 
@@ -44,6 +45,7 @@ protected:
     ScopedDataDir dataDir_;
     // The window's only MIDI device: it keeps every message the window sends.
     RecordingBackend midi_;
+    ScopedMidiDevices midiDevices_{&midi_, nullptr};
     ScriptedPrompter prompter_;
     QStringList modalWindows_;
     std::unique_ptr<frmMain> window_;

@@ -169,7 +169,7 @@ TEST_F(PlaybackTest, ClosingDuringPlaySilencesAndClosesTheDeviceAtOnce) {
 
 TEST_F(ChooserTest, ChosenDeviceOpensWithThePlayersInstrument) {
     RecordingBackend port({"Port A"});
-    InstallMidiBackends(&midi_, &port);
+    const ScopedMidiDevices devices(&midi_, &port);
     Start();
     Choose("cmdDevices", 1);
     EXPECT_FALSE(midi_.IsOpen());
@@ -179,7 +179,6 @@ TEST_F(ChooserTest, ChosenDeviceOpensWithThePlayersInstrument) {
     EXPECT_EQ(port.Messages().back().Status(), kProgramChange);
     EXPECT_EQ(port.Messages().back().Data1(), window_->Player()->Sound());
     window_.reset();
-    InstallMidiBackends(nullptr, nullptr);
 }
 
 TEST_F(ChooserTest, ChosenInstrumentAndStrumAreUsedAndRemembered) {

@@ -28,9 +28,11 @@ template <> struct BackendMaker<SynthBackend> {
     }
 };
 
+// The port backend over a sequencer that is not there: a test never strikes notes on the
+// computer's real ports, where a synthesizer or a program may be listening.
 template <> struct BackendMaker<PortBackend> {
-    static std::unique_ptr<PortBackend> Make(const TempFolder&) {
-        return std::make_unique<PortBackend>();
+    static std::unique_ptr<PortBackend> Make(const TempFolder& folder) {
+        return std::make_unique<PortBackend>(folder.Str() + "no-sequencer");
     }
 };
 
@@ -63,7 +65,7 @@ TYPED_TEST(BackendContract, OpensPlaysAndClosesEachDevice) {
     MidiBackend& backend = *this->backend;
     const std::vector<std::string> names = backend.DeviceNames();
     if (names.empty()) {
-        GTEST_SKIP() << "no device of this kind on this computer";
+        GTEST_SKIP() << "this backend offers no device to a test";
     }
     for (std::size_t i = 0; i < names.size(); ++i) {
         EXPECT_FALSE(names[i].empty());

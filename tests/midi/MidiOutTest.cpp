@@ -25,7 +25,7 @@ public:
 TEST(MidiOutDevices, SynthesizerFirstThenPortsInTheirOrder) {
     RecordingBackend synth({"Built-in"});
     RecordingBackend ports({"Port A", "Port B"});
-    InstallMidiBackends(&synth, &ports);
+    ScopedMidiDevices devices(&synth, &ports);
     CollectingList list;
     list.AddItem("stale", 9);
     MIDI_OUT::FillDeviceList(list);
@@ -37,9 +37,10 @@ TEST(MidiOutDevices, SynthesizerFirstThenPortsInTheirOrder) {
     EXPECT_EQ(list.entries[2].id, 1);
 
     // Opening a port, then another device, leaves exactly one open.
-    EXPECT_TRUE(MIDI_OUT::OpenDevice(1));
+    EXPECT_TRUE(MIDI_OUT::OpenDevice(1).Ok());
     EXPECT_EQ(ports.OpenedIndex(), 1u);
-    EXPECT_TRUE(MIDI_OUT::OpenDevice(-1));
+    EXPECT_EQ(MIDI_OUT::OpenDeviceId(), 1);
+    EXPECT_TRUE(MIDI_OUT::OpenDevice(-1).Ok());
     EXPECT_FALSE(ports.IsOpen());
     EXPECT_TRUE(synth.IsOpen());
 
@@ -47,53 +48,67 @@ TEST(MidiOutDevices, SynthesizerFirstThenPortsInTheirOrder) {
     synth.SetDeviceNames({});
     MIDI_OUT::FillDeviceList(list);
     EXPECT_TRUE(list.entries.empty());
-    InstallMidiBackends(nullptr, nullptr);
+    devices.Output().UseBackends(nullptr, nullptr);
     EXPECT_FALSE(synth.IsOpen()); // replacing the backends closes the open device
 }
 
-TEST(MidiOutDevices, FailedOpenShowsTheErrorOnceAndLeavesNothingOpen) {
+TEST(MidiOutDevices, FailedOpenReportsItsCauseAndLeavesNothingOpen) {
     ScriptedPrompter prompter;
     RecordingBackend synth({"Built-in"});
     RecordingBackend ports({"Port A"});
-    InstallMidiBackends(&synth, &ports);
-    ASSERT_TRUE(MIDI_OUT::OpenDevice(0));
+    MidiOutput output(&synth, &ports);
+    ASSERT_TRUE(output.OpenDevice(0).Ok());
 
     synth.failOpen = true;
-    EXPECT_FALSE(MIDI_OUT::OpenDevice(-1));
-    EXPECT_FALSE(MIDI_OUT::IsDeviceOpen());
+    const MidiDeviceResult inUse = output.OpenDevice(-1);
+    EXPECT_FALSE(inUse.Ok());
+    EXPECT_EQ(inUse.fault, MidiDeviceFault::kOpenFailed);
+    EXPECT_EQ(inUse.deviceId, -1);
+    EXPECT_EQ(inUse.cause,
+              "cannot open MIDI device -1 (Built-in): it is in use or has no sound output");
+    EXPECT_FALSE(output.IsDeviceOpen());
     EXPECT_FALSE(ports.IsOpen());
-    ASSERT_EQ(prompter.shown.size(), 1u);
-    EXPECT_EQ(prompter.shown[0].title, "MIDI Device Error");
-    EXPECT_EQ(prompter.shown[0].icon, MessageIcon::Exclamation);
-    EXPECT_EQ(prompter.shown[0].text,
-              "\nMIDI Device in use. Check your MIDI devices and make sure they are \nworking "
-              "correctly and\\or are not already in use, then re-start the application.");
 
-    // Nothing open: sending is silent and reports nothing; the next open tries again.
-    MIDI_CMD::AllNotesOff();
+    // Nothing open: sending is silent; the next open tries again.
+    output.AllNotesOff();
     synth.failOpen = false;
-    EXPECT_TRUE(MIDI_OUT::OpenDevice(-1));
-    EXPECT_EQ(prompter.shown.size(), 1u);
+    EXPECT_TRUE(output.OpenDevice(-1).Ok());
 
-    // Identifiers that name no device fail the same way.
-    EXPECT_FALSE(MIDI_OUT::OpenDevice(5));
-    EXPECT_FALSE(MIDI_OUT::OpenDevice(-2));
-    EXPECT_EQ(prompter.shown.size(), 3u);
-    InstallMidiBackends(nullptr, nullptr);
+    // Identifiers that name no device fail the same way, with their own cause.
+    for (const int id : {5, -2}) {
+        const MidiDeviceResult missing = output.OpenDevice(id);
+        EXPECT_EQ(missing.fault, MidiDeviceFault::kNoSuchDevice) << id;
+        EXPECT_EQ(missing.cause, "there is no MIDI device " + std::to_string(id));
+        EXPECT_FALSE(output.IsDeviceOpen());
+    }
+    // The output tells its caller; it never shows a box itself.
+    EXPECT_TRUE(prompter.shown.empty());
 }
 
 TEST(MidiOutDevices, FailedCloseIsReportedAndTheDeviceForgotten) {
-    ScriptedPrompter prompter;
     RecordingBackend synth({"Built-in"});
-    InstallMidiBackends(&synth, nullptr);
-    ASSERT_TRUE(MIDI_OUT::OpenDevice(-1));
+    MidiOutput output(&synth, nullptr);
+    ASSERT_TRUE(output.OpenDevice(-1).Ok());
     synth.failClose = true;
-    MIDI_OUT::CloseDevice();
-    EXPECT_FALSE(MIDI_OUT::IsDeviceOpen());
-    EXPECT_EQ(prompter.shown.size(), 1u);
-    MIDI_OUT::CloseDevice(); // nothing open: nothing to report
-    EXPECT_EQ(prompter.shown.size(), 1u);
-    InstallMidiBackends(nullptr, nullptr);
+    const MidiDeviceResult closed = output.CloseDevice();
+    EXPECT_EQ(closed.fault, MidiDeviceFault::kCloseFailed);
+    EXPECT_EQ(closed.cause, "MIDI device -1 reported a failure on closing");
+    EXPECT_FALSE(output.IsDeviceOpen());
+    EXPECT_TRUE(output.CloseDevice().Ok()); // nothing open: nothing to report
+}
+
+TEST(MidiOutDevices, WithoutAnOutputEveryMessageIsLost) {
+    RecordingBackend synth({"Built-in"});
+    {
+        ScopedMidiDevices devices(&synth, nullptr);
+        ASSERT_TRUE(MIDI_OUT::OpenDevice(-1).Ok());
+    }
+    // The guard has closed the device and put the output without devices back.
+    EXPECT_FALSE(synth.IsOpen());
+    EXPECT_TRUE(MIDI_OUT::DeviceList().empty());
+    EXPECT_FALSE(MIDI_OUT::OpenDevice(-1).Ok());
+    MIDI_CMD::NoteOn(0, 60, 127);
+    EXPECT_TRUE(synth.Messages().empty());
 }
 
 using MidiOutMessages = RecordingDeviceTest;
@@ -107,10 +122,13 @@ TEST_F(MidiOutMessages, ChannelMessagesArePackedStatusFirst) {
     MIDI_CMD::PitchBend(3, 0x3FFF);
     MIDI_CMD::NoteOff(1, 60);
     MIDI_CMD::SetRpn(0xB2, 0, 1, 64, 5);
-    EXPECT_EQ(Words(Sent()), (std::vector<std::uint32_t>{
-                                 Packed(0xE0, 0, 64), Packed(0xE3, 127, 127), Packed(0x91, 60, 0),
-                                 Packed(0xB2, 101, 0), Packed(0xB2, 100, 1), Packed(0xB2, 6, 64),
-                                 Packed(0xB2, 38, 5)}));
+    MIDI_CMD::NoteOn(2, 64, 100);
+    MIDI_CMD::ChannelSoundOff(4);
+    EXPECT_EQ(Words(Sent()),
+              (std::vector<std::uint32_t>{
+                  Packed(0xE0, 0, 64), Packed(0xE3, 127, 127), Packed(0x91, 60, 0),
+                  Packed(0xB2, 101, 0), Packed(0xB2, 100, 1), Packed(0xB2, 6, 64),
+                  Packed(0xB2, 38, 5), Packed(0x92, 64, 100), Packed(0xB4, 120, 0)}));
 }
 
 TEST_F(MidiOutMessages, AllNotesOffSilencesEveryChannelInOrder) {
@@ -119,6 +137,7 @@ TEST_F(MidiOutMessages, AllNotesOffSilencesEveryChannelInOrder) {
     recorder.ClearMessages();
     MIDI_CMD::ResetAllControllers();
     ASSERT_EQ(Sent().size(), 16u);
+    EXPECT_EQ(Sent()[0].message, Packed(0xB0, 121, 0));
     EXPECT_EQ(Sent()[15].message, Packed(0xBF, 121, 0));
 }
 

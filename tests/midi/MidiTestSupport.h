@@ -4,6 +4,7 @@
 #include "midi/MidiOut.h"
 #include "midi/PlayerClock.h"
 #include "midi/RecordingBackend.h"
+#include "support/ScopedMidiDevices.h"
 #include "support/ScriptedPrompter.h"
 
 #include <gtest/gtest.h>
@@ -17,13 +18,9 @@ class RecordingDeviceTest : public ::testing::Test {
 protected:
     RecordingDeviceTest() : recorder({"Recorder"}, &clock) {
         InstallSettings(&settings);
-        InstallMidiBackends(&recorder, nullptr);
-        MIDI_OUT::OpenDevice(kSynthesizerDevice);
+        EXPECT_TRUE(devices.Output().OpenDevice(kSynthesizerDevice).Ok());
     }
-    ~RecordingDeviceTest() override {
-        InstallMidiBackends(nullptr, nullptr);
-        InstallSettings(nullptr);
-    }
+    ~RecordingDeviceTest() override { InstallSettings(nullptr); }
 
     const std::vector<TimedMessage>& Sent() const { return recorder.Messages(); }
 
@@ -33,13 +30,15 @@ protected:
     MemorySettingsStore settings;
     VirtualClock clock;
     RecordingBackend recorder;
+    ScopedMidiDevices devices{&recorder, nullptr};
 };
 
 inline std::uint32_t Packed(int status, int data1, int data2) {
     return static_cast<std::uint32_t>(status + data1 * 256 + data2 * 65536);
 }
 
-// The 32 messages that silence every channel, in their order.
+// The 32 messages that silence every channel, in their order: all sound off (controller 120),
+// then all notes off (controller 123), channel 0 first.
 inline std::vector<std::uint32_t> AllNotesOffMessages() {
     std::vector<std::uint32_t> messages;
     for (int channel = 0; channel < 16; ++channel) {

@@ -1,10 +1,10 @@
 #include "cli/Commands.h"
-#include "dictionary/PatternCode.h"
 #include "common/Text.h"
-#include "midi/StandardMidiFile.h"
-#include "midi/backends/WaveRender.h"
+#include "dictionary/PatternCode.h"
 #include "support/CliRun.h"
+#include "support/StandardMidiFileReader.h"
 #include "support/TempFolder.h"
+#include "support/WaveFileReader.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>

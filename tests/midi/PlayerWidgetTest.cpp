@@ -1,5 +1,6 @@
 #include "MidiTestSupport.h"
 #include "midi/InstrumentList.h"
+#include "midi/qt/DeviceErrorBox.h"
 #include "midi/qt/ctlMIDI.h"
 #include "midi/qt/frmMaint.h"
 #include "support/TempFolder.h"
@@ -19,17 +20,13 @@
 namespace fretlore::test {
 namespace {
 
-// Real time here: the control's waits run the event loop, which is what lets Stop in.
+// The player control over a recording synthesizer and one recording port.
 class PlayerWidgetTest : public ::testing::Test {
 protected:
     PlayerWidgetTest() : synth({"Built-in"}, &clock), ports({"Port A"}, &clock) {
         InstallSettings(&settings);
-        InstallMidiBackends(&synth, &ports);
     }
-    ~PlayerWidgetTest() override {
-        InstallMidiBackends(nullptr, nullptr);
-        InstallSettings(nullptr);
-    }
+    ~PlayerWidgetTest() override { InstallSettings(nullptr); }
 
     QToolButton* Button(ctlMIDI& control, const char* name) {
         return control.findChild<QToolButton*>(QLatin1String(name));
@@ -51,6 +48,7 @@ protected:
     SleepingClock clock; // only stamps the recordings
     RecordingBackend synth;
     RecordingBackend ports;
+    ScopedMidiDevices devices{&synth, &ports};
 };
 
 TEST_F(PlayerWidgetTest, TempoFromTheStoreOrFive) {
@@ -116,18 +114,26 @@ TEST_F(PlayerWidgetTest, ButtonsTheirTipsAndStates) {
     EXPECT_EQ(list.item(1)->data(Qt::UserRole).toInt(), 0);
 }
 
+// On the virtual clock, which moves only when the player waits: Stop pressed during the first
+// wait must end the playing without the clock moving on.
 TEST_F(PlayerWidgetTest, StopCutsTheWaitShortAtOnce) {
     settings.SetText("Tempo", "1"); // 0.96 s a step: a six-string strum takes over 7 s
     settings.SetText("Strum", "0");
-    ctlMIDI control;
-    MIDI_OUT::OpenDevice(-1);
+    VirtualClock playerClock;
+    ctlMIDI control(nullptr, &playerClock);
+    ASSERT_TRUE(MIDI_OUT::OpenDevice(-1).Ok());
     control.PlayButtons(1);
-    QTimer::singleShot(100, [&] { QTest::mouseClick(Button(control, "cmdStop"), Qt::LeftButton); });
+    int waits = 0;
+    playerClock.onWait = [&] {
+        if (++waits == 1) {
+            QTest::mouseClick(Button(control, "cmdStop"), Qt::LeftButton);
+        }
+    };
     int stops = 0;
     QObject::connect(&control, &ctlMIDI::OnStop, [&] { ++stops; });
-    const auto start = std::chrono::steady_clock::now();
+    const PlayerTime start = playerClock.Now();
     control.PlayChord(QStringLiteral("40~45~50~55~59~64"));
-    const auto took = std::chrono::steady_clock::now() - start;
+    const PlayerTime took = playerClock.Now() - start;
     EXPECT_LT(took, std::chrono::milliseconds(900)); // well before the second string
     EXPECT_EQ(synth.NotesStruck(), std::vector<int>{40});
     EXPECT_EQ(stops, 1);
@@ -136,7 +142,7 @@ TEST_F(PlayerWidgetTest, StopCutsTheWaitShortAtOnce) {
 
 TEST_F(PlayerWidgetTest, DeviceChooserOpensTheChosenDevice) {
     ctlMIDI control;
-    MIDI_OUT::OpenDevice(-1);
+    ASSERT_TRUE(MIDI_OUT::OpenDevice(-1).Ok());
     int neckFocus = 0;
     QObject::connect(&control, &ctlMIDI::OnNeckFocus, [&] { ++neckFocus; });
     WhenChooserShows([&](frmMaint& chooser, QListWidget& list) {
@@ -165,12 +171,42 @@ TEST_F(PlayerWidgetTest, DeviceChooserOpensTheChosenDevice) {
     EXPECT_TRUE(prompter.shown.empty());
 }
 
+// A device that fails shows the device error box once for each failure, from the chooser: the
+// output only reports it.
+TEST_F(PlayerWidgetTest, DeviceThatFailsShowsTheErrorBoxOnce) {
+    ctlMIDI control;
+    ports.failOpen = true;
+    WhenChooserShows([](frmMaint&, QListWidget& list) { list.setCurrentRow(1); });
+    QTest::mouseClick(Button(control, "cmdDevices"), Qt::LeftButton);
+    EXPECT_FALSE(MIDI_OUT::IsDeviceOpen());
+    ASSERT_EQ(prompter.shown.size(), 1u);
+    EXPECT_EQ(prompter.shown[0].title, "MIDI Device Error");
+    EXPECT_EQ(prompter.shown[0].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(prompter.shown[0].buttons, MessageButtons::Ok);
+    EXPECT_EQ(prompter.shown[0].text,
+              "\nMIDI Device in use. Check your MIDI devices and make sure they are \nworking "
+              "correctly and\\or are not already in use, then re-start the application.");
+
+    // Opening the chooser closes the open device; a device that fails to close says so too.
+    ASSERT_TRUE(MIDI_OUT::OpenDevice(-1).Ok());
+    synth.failClose = true;
+    WhenChooserShows([](frmMaint&, QListWidget& list) { list.setCurrentRow(-1); });
+    QTest::mouseClick(Button(control, "cmdDevices"), Qt::LeftButton);
+    EXPECT_FALSE(MIDI_OUT::IsDeviceOpen());
+    ASSERT_EQ(prompter.shown.size(), 2u);
+    EXPECT_EQ(prompter.shown[1].title, "MIDI Device Error");
+
+    // A result that reports no failure shows nothing.
+    EXPECT_FALSE(ShowDeviceError(MidiDeviceResult{}));
+    EXPECT_EQ(prompter.shown.size(), 2u);
+}
+
 TEST_F(PlayerWidgetTest, InstrumentChooserSwitchesAtOnceAndPreviews) {
     ScopedDataDir dataDir;
     ASSERT_TRUE(WriteInstrumentList(InstrumentListPath()));
     ctlMIDI control;
     control.SetMidiFile(QString::fromStdString(InstrumentListPath()));
-    MIDI_OUT::OpenDevice(-1);
+    ASSERT_TRUE(MIDI_OUT::OpenDevice(-1).Ok());
     control.SetTune(4);
     synth.ClearMessages();
     WhenChooserShows([&](frmMaint& chooser, QListWidget& list) {
@@ -197,7 +233,7 @@ TEST_F(PlayerWidgetTest, InstrumentChooserSwitchesAtOnceAndPreviews) {
 // The instrument switched on the device or taken from it is the player's and is remembered.
 TEST_F(PlayerWidgetTest, InstrumentIsRemembered) {
     ctlMIDI control;
-    MIDI_OUT::OpenDevice(-1);
+    ASSERT_TRUE(MIDI_OUT::OpenDevice(-1).Ok());
     synth.ClearMessages();
     control.SetSound(30);
     ASSERT_FALSE(synth.Messages().empty());
@@ -214,7 +250,7 @@ TEST_F(PlayerWidgetTest, InstrumentIsRemembered) {
 
 TEST_F(PlayerWidgetTest, StrumChooserStoresThePattern) {
     ctlMIDI control;
-    MIDI_OUT::OpenDevice(-1);
+    ASSERT_TRUE(MIDI_OUT::OpenDevice(-1).Ok());
     WhenChooserShows([](frmMaint&, QListWidget& list) {
         ASSERT_EQ(list.count(), 7);
         EXPECT_EQ(list.currentRow(), 3);

@@ -4,6 +4,7 @@
 #include "midi/backends/SynthBackend.h"
 #include "midi/backends/WaveRender.h"
 #include "support/TempFolder.h"
+#include "support/WaveFileReader.h"
 
 #include <cmath>
 #include <complex>
@@ -111,36 +112,44 @@ TEST(WaveRender, MissingSoundFontIsAnError) {
 }
 
 // A computer with no sound server and no sequencer: the synthesizer is still offered, opening it
-// shows the error once, nothing is printed, and playing carries on silently.
-TEST(SynthesizerWithoutSound, StillListedAndFailsOnceWithTheBox) {
+// fails with its cause for the window to show, nothing is printed, and playing carries on
+// silently.
+TEST(SynthesizerWithoutSound, StillListedAndFailsWithItsCause) {
     ScriptedPrompter prompter;
     SynthOptions options;
     options.audioDrivers = {"no-such-sound-server"};
     SynthBackend synth(options);
     PortBackend ports("/nonexistent/snd/seq");
-    InstallMidiBackends(&synth, &ports);
+    ScopedMidiDevices active(&synth, &ports);
     testing::internal::CaptureStderr();
     const std::vector<MidiDeviceEntry> devices = MIDI_OUT::DeviceList();
-    const bool opened = MIDI_OUT::OpenDevice(kSynthesizerDevice);
+    const MidiDeviceResult opened = MIDI_OUT::OpenDevice(kSynthesizerDevice);
     VirtualClock clock;
     MidiPlayer player(clock);
     player.PlayChord("40~45~50");
-    MIDI_OUT::CloseDevice();
+    const MidiDeviceResult closed = MIDI_OUT::CloseDevice();
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     ASSERT_EQ(devices.size(), 1u);
     EXPECT_EQ(devices[0].id, kSynthesizerDevice);
     EXPECT_EQ(devices[0].name, kSynthesizerName);
-    EXPECT_FALSE(opened);
+    EXPECT_EQ(opened.fault, MidiDeviceFault::kOpenFailed);
+    EXPECT_EQ(opened.cause, std::string("cannot open MIDI device -1 (") + kSynthesizerName +
+                                "): it is in use or has no sound output");
+    EXPECT_TRUE(closed.Ok());
     EXPECT_FALSE(MIDI_OUT::IsDeviceOpen());
-    ASSERT_EQ(prompter.shown.size(), 1u);
-    EXPECT_EQ(prompter.shown[0].title, "MIDI Device Error");
-    InstallMidiBackends(nullptr, nullptr);
+    EXPECT_TRUE(prompter.shown.empty()); // the window shows the box, not the output
 }
 
-TEST(SynthesizerWithoutSound, ChosenSoundFontIsUsedOnlyWhenItExists) {
-    TempFolder folder;
+class SynthesizerSoundFont : public ::testing::Test {
+protected:
+    SynthesizerSoundFont() { InstallSettings(&settings); }
+    ~SynthesizerSoundFont() override { InstallSettings(nullptr); }
+
     MemorySettingsStore settings;
-    InstallSettings(&settings);
+};
+
+TEST_F(SynthesizerSoundFont, ChosenSoundFontIsUsedOnlyWhenItExists) {
+    TempFolder folder;
     const std::string debian = DefaultSoundFontPath();
     settings.SetText("SoundFont", folder.Str() + "missing.sf2");
     EXPECT_EQ(DefaultSoundFontPath(), debian);
@@ -150,7 +159,6 @@ TEST(SynthesizerWithoutSound, ChosenSoundFontIsUsedOnlyWhenItExists) {
     // A file that is no SoundFont cannot be opened.
     SynthBackend synth;
     EXPECT_FALSE(synth.Open(0));
-    InstallSettings(nullptr);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "midi/backends/PortBackend.h"
 
+#include "midi/MidiConstants.h"
+
 #include <RtMidi.h>
 #include <alsa/asoundlib.h>
 #include <filesystem>
@@ -102,9 +104,10 @@ void PortBackend::Send(std::uint32_t message) {
     if (!IsOpen() || length == 0) {
         return;
     }
+    // The status byte as it is; data bytes never carry the top bit.
     unsigned char bytes[3] = {static_cast<unsigned char>(message & 0xFFu),
-                              static_cast<unsigned char>((message >> 8) & 0x7Fu),
-                              static_cast<unsigned char>((message >> 16) & 0x7Fu)};
+                              static_cast<unsigned char>((message >> 8) & midi::kDataMask),
+                              static_cast<unsigned char>((message >> 16) & midi::kDataMask)};
     try {
         out_->sendMessage(bytes, static_cast<std::size_t>(length));
     } catch (const RtMidiError&) {

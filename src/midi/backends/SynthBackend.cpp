@@ -1,6 +1,7 @@
 #include "midi/backends/SynthBackend.h"
 
 #include "common/SettingsRegistry.h"
+#include "midi/MidiConstants.h"
 
 #include <alsa/asoundlib.h>
 #include <filesystem>
@@ -51,34 +52,34 @@ void SilenceSynthesizerLog() {
 
 void SendToSynth(fluid_synth_t* synth, std::uint32_t message) {
     const int status = static_cast<int>(message & 0xFFu);
-    const int data1 = static_cast<int>((message >> 8) & 0x7Fu);
-    const int data2 = static_cast<int>((message >> 16) & 0x7Fu);
-    const int channel = status & 0x0F;
-    switch (status & 0xF0) {
-    case 0x80:
+    const int data1 = static_cast<int>(message >> 8) & midi::kDataMask;
+    const int data2 = static_cast<int>(message >> 16) & midi::kDataMask;
+    const int channel = status & midi::kChannelMask;
+    switch (status & midi::kStatusKindMask) {
+    case midi::kNoteOff:
         fluid_synth_noteoff(synth, channel, data1);
         break;
-    case 0x90:
+    case midi::kNoteOn:
         if (data2 == 0) {
             fluid_synth_noteoff(synth, channel, data1);
         } else {
             fluid_synth_noteon(synth, channel, data1, data2);
         }
         break;
-    case 0xA0:
+    case midi::kKeyPressure:
         fluid_synth_key_pressure(synth, channel, data1, data2);
         break;
-    case 0xB0:
+    case midi::kControlChange:
         fluid_synth_cc(synth, channel, data1, data2);
         break;
-    case 0xC0:
+    case midi::kProgramChange:
         fluid_synth_program_change(synth, channel, data1);
         break;
-    case 0xD0:
+    case midi::kChannelPressure:
         fluid_synth_channel_pressure(synth, channel, data1);
         break;
-    case 0xE0:
-        fluid_synth_pitch_bend(synth, channel, data1 | (data2 << 7));
+    case midi::kPitchBend:
+        fluid_synth_pitch_bend(synth, channel, data1 | (data2 << midi::kDataBits));
         break;
     default:
         break; // system messages: nothing a guitar player sends

@@ -18,14 +18,6 @@ void PutLittleEndian(std::string& out, std::uint32_t value, int bytes) {
     }
 }
 
-std::uint32_t GetLittleEndian(const std::string& in, std::size_t at, int bytes) {
-    std::uint32_t value = 0;
-    for (int i = bytes - 1; i >= 0; --i) {
-        value = (value << 8) | static_cast<unsigned char>(in[at + static_cast<std::size_t>(i)]);
-    }
-    return value;
-}
-
 std::string WaveHeader(std::size_t sampleBytes) {
     constexpr int kChannels = 2;
     constexpr int kBytesPerSample = 2;
@@ -104,21 +96,6 @@ WaveRenderResult RenderWave(const std::vector<TimedMessage>& messages, const std
         return {false, "cannot write '" + path + "'"};
     }
     return {true, {}};
-}
-
-std::vector<std::int16_t> ReadWaveSamples(const std::string& bytes, int& sampleRate) {
-    if (bytes.size() < 44 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0 ||
-        GetLittleEndian(bytes, 22, 2) != 2 || GetLittleEndian(bytes, 34, 2) != 16) {
-        return {};
-    }
-    sampleRate = static_cast<int>(GetLittleEndian(bytes, 24, 4));
-    const std::size_t length =
-        std::min<std::size_t>(GetLittleEndian(bytes, 40, 4), bytes.size() - 44);
-    std::vector<std::int16_t> samples(length / 2);
-    for (std::size_t i = 0; i < samples.size(); ++i) {
-        samples[i] = static_cast<std::int16_t>(GetLittleEndian(bytes, 44 + 2 * i, 2));
-    }
-    return samples;
 }
 
 } // namespace fretlore

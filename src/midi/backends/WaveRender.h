@@ -21,7 +21,4 @@ struct WaveRenderResult {
 WaveRenderResult RenderWave(const std::vector<TimedMessage>& messages, const std::string& path,
                             const std::string& soundFont, double tailSeconds = 0.5);
 
-// The interleaved stereo samples of a WAV file this program wrote; empty for other files.
-std::vector<std::int16_t> ReadWaveSamples(const std::string& bytes, int& sampleRate);
-
 } // namespace fretlore

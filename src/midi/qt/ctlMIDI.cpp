@@ -3,8 +3,9 @@
 #include "common/SettingsRegistry.h"
 #include "common/Twips.h"
 #include "midi/MidiOut.h"
-#include "midi/qt/frmMaint.h"
+#include "midi/qt/DeviceErrorBox.h"
 #include "midi/qt/ListWidgetDeviceList.h"
+#include "midi/qt/frmMaint.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -21,8 +22,8 @@ constexpr int kHeightTwips = 390;
 
 } // namespace
 
-ctlMIDI::ctlMIDI(QWidget* parent)
-    : QWidget(parent), player_(clock_),
+ctlMIDI::ctlMIDI(QWidget* parent, PlayerClock* clock)
+    : QWidget(parent), player_(clock != nullptr ? *clock : clock_),
       cmdDevices_(AddButton("cmdDevices", tr("MIDI Devices"), QStyle::SP_DriveNetIcon)),
       cmdSound_(AddButton("cmdSound", tr("Instrument Select"), QStyle::SP_MediaVolume)),
       cmdStrum_(AddButton("cmdStrum", tr("Strum Pattern"), QStyle::SP_MediaSeekForward)),
@@ -127,10 +128,10 @@ void ctlMIDI::PlayButtons(int state) {
     }
 }
 
-void ctlMIDI::EnableDeviceButtons(bool flag) {
-    cmdDevices_->setEnabled(flag);
-    cmdSound_->setEnabled(flag);
-    cmdStrum_->setEnabled(flag);
+void ctlMIDI::EnableDeviceButtons(bool enabled) {
+    cmdDevices_->setEnabled(enabled);
+    cmdSound_->setEnabled(enabled);
+    cmdStrum_->setEnabled(enabled);
 }
 
 void ctlMIDI::TempoChanged(int tempo) {
@@ -145,14 +146,14 @@ void ctlMIDI::StopClicked() {
     emit OnStop();
 }
 
-void ctlMIDI::OpenChooser(int mode) {
+void ctlMIDI::OpenChooser(frmMaint::ListMode mode) {
     emit OnNeckFocus();
     if (mode != frmMaint::kStrums) {
         MIDI_CMD::AllNotesOff();
     }
     auto* chooser = new frmMaint(window());
-    maintForm_ = chooser;
-    connect(chooser, &frmMaint::OnUnload, this, [this] { maintForm_ = nullptr; });
+    frmMaint_ = chooser;
+    connect(chooser, &frmMaint::OnUnload, this, [this] { frmMaint_ = nullptr; });
     connect(chooser, &frmMaint::OnPlayTestChord, this, [this] { player_.PlayTestChord(); });
     connect(chooser, &frmMaint::SaveSound, this, &ctlMIDI::SaveSound);
     connect(chooser, &frmMaint::SaveStrum, this, &ctlMIDI::SaveStrum);
@@ -168,9 +169,9 @@ void ctlMIDI::OpenChooser(int mode) {
     delete chooser;
 }
 
-void ctlMIDI::SaveDevice(int iData, int i) {
-    MIDI_OUT::OpenDevice(iData);
-    settings::WriteInt(settings::kDev, i);
+void ctlMIDI::SaveDevice(int deviceId, int row) {
+    ShowDeviceError(MIDI_OUT::OpenDevice(deviceId));
+    settings::WriteInt(settings::kDev, row);
 }
 
 void ctlMIDI::SetSound(int sound) {
@@ -183,13 +184,13 @@ void ctlMIDI::TakeSound(int sound) {
     settings::WriteInt(settings::kLastSound, sound);
 }
 
-void ctlMIDI::SaveSound(int i) {
-    TakeSound(i);
+void ctlMIDI::SaveSound(int row) {
+    TakeSound(row);
 }
 
-void ctlMIDI::SaveStrum(int i) {
-    player_.SetStrum(i);
-    settings::WriteInt(settings::kStrum, i);
+void ctlMIDI::SaveStrum(int row) {
+    player_.SetStrum(row);
+    settings::WriteInt(settings::kStrum, row);
 }
 
 } // namespace fretlore

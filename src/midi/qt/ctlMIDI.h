@@ -20,7 +20,9 @@ namespace fretlore {
 class ctlMIDI final : public QWidget {
     Q_OBJECT
 public:
-    explicit ctlMIDI(QWidget* parent = nullptr);
+    // `clock` paces the player instead of the window's own event-loop clock (tests pass a
+    // virtual one); not owned.
+    explicit ctlMIDI(QWidget* parent = nullptr, PlayerClock* clock = nullptr);
     ~ctlMIDI() override;
 
     // Fills the main window's device list and selects its first entry (which opens that
@@ -33,7 +35,7 @@ public:
 
     // 0 idle (Play on, Stop off), 1 playing (Play off, Stop on), 2 nothing to play.
     void PlayButtons(int state);
-    void EnableDeviceButtons(bool flag);
+    void EnableDeviceButtons(bool enabled);
 
     int Tune() const { return player_.Tune(); }
     void SetTune(int tune) { player_.SetTune(tune); }
@@ -50,29 +52,29 @@ public:
     MidiPlayer& Player() { return player_; }
 
     // The chooser while one is open, for the main window and tests.
-    frmMaint* Chooser() const { return maintForm_; }
+    frmMaint* Chooser() const { return frmMaint_; }
 
 signals:
     void OnPlay();
     void OnStop();
     void OnNeckFocus();
-    void OnTune(const QString& caption, int iVal);
+    void OnTune(const QString& caption, int tune);
 
 private:
     QToolButton* AddButton(const char* name, const QString& tip, int icon);
     void TempoChanged(int tempo);
     void StopClicked();
-    void OpenChooser(int mode);
+    void OpenChooser(frmMaint::ListMode mode);
 
     // Chooser answers.
-    void SaveDevice(int iData, int i);
-    void SaveSound(int i);
-    void SaveStrum(int i);
+    void SaveDevice(int deviceId, int row);
+    void SaveSound(int row);
+    void SaveStrum(int row);
 
     EventLoopClock clock_;
     MidiPlayer player_;
     QString midiFile_;
-    QPointer<frmMaint> maintForm_;
+    QPointer<frmMaint> frmMaint_;
 
     QToolButton* cmdDevices_;
     QToolButton* cmdSound_;

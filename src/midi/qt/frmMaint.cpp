@@ -6,6 +6,7 @@
 #include "midi/InstrumentList.h"
 #include "midi/MidiOut.h"
 #include "midi/MidiPlayer.h"
+#include "midi/qt/DeviceErrorBox.h"
 #include "midi/qt/ListWidgetDeviceList.h"
 
 #include <QGuiApplication>
@@ -20,6 +21,11 @@
 namespace fretlore {
 
 namespace {
+
+// The player's channel and the General MIDI bank: the instrument heard while choosing is the one
+// the player then strums.
+constexpr int kPlayerChannel = 0;
+constexpr int kGeneralMidiBank = 0;
 
 QRect TwipsRect(int left, int top, int width, int height) {
     return {TwipsToPixelsRounded(left), TwipsToPixelsRounded(top), TwipsToPixelsRounded(width),
@@ -77,7 +83,7 @@ frmMaint::frmMaint(QWidget* parent)
 }
 
 void frmMaint::LoadDevices() {
-    MIDI_OUT::CloseDevice();
+    ShowDeviceError(MIDI_OUT::CloseDevice());
     lblCaption_->setText(QStringLiteral(" Device List:"));
     ListWidgetDeviceList list(*lst_);
     MIDI_OUT::FillDeviceList(list);
@@ -95,13 +101,13 @@ void frmMaint::LoadStrums() {
     listMode_ = kStrums;
 }
 
-void frmMaint::LoadSounds(const QString& strFile, int i) {
+void frmMaint::LoadSounds(const QString& path, int row) {
     lblCaption_->setText(QStringLiteral(" Instrument Select:"));
     lst_->clear();
-    for (const std::string& line : ReadInstrumentList(strFile.toStdString())) {
+    for (const std::string& line : ReadInstrumentList(path.toStdString())) {
         lst_->addItem(QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size())));
     }
-    SelectRow(*lst_, i); // still in the device mode: this selection sends nothing
+    SelectRow(*lst_, row); // still in the device mode: this selection sends nothing
     listMode_ = kSounds;
     btnPreview_->show();
 }
@@ -109,7 +115,7 @@ void frmMaint::LoadSounds(const QString& strFile, int i) {
 void frmMaint::ListRowChanged(int row) {
     if (listMode_ == kSounds && row >= 0) {
         // The guitarist hears each instrument as soon as it is picked.
-        MIDI_OUT::ProgramChange(0, 0, row);
+        MIDI_OUT::ProgramChange(kPlayerChannel, kGeneralMidiBank, row);
     }
 }
 

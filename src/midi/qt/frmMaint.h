@@ -21,18 +21,18 @@ public:
     void LoadDevices();
     // The seven strum patterns, with the remembered one selected.
     void LoadStrums();
-    // The instrument names read from `strFile`, with position `i` selected; a click then
+    // The instrument names read from `path`, with position `row` selected; a click then
     // switches the instrument at once.
-    void LoadSounds(const QString& strFile, int i);
+    void LoadSounds(const QString& path, int row);
 
-    int Mode() const { return listMode_; }
+    ListMode Mode() const { return listMode_; }
 
 signals:
     void OnUnload();
     void OnPlayTestChord();
-    void SaveSound(int i);
-    void SaveStrum(int i);
-    void SaveDevice(int iData, int i);
+    void SaveSound(int row);
+    void SaveStrum(int row);
+    void SaveDevice(int deviceId, int row);
 
 public slots:
     void done(int result) override;
@@ -51,7 +51,7 @@ private:
     QListWidget* lst_;
     QPushButton* btnOk_;
     QPushButton* btnPreview_;
-    int listMode_ = kDevices;
+    ListMode listMode_ = kDevices;
     bool unloaded_ = false;
 };
 

@@ -1,0 +1,164 @@
+#include "midi/MidiOutput.h"
+
+#include "midi/MidiConstants.h"
+
+#include <cstdint>
+
+namespace fretlore {
+
+namespace {
+
+std::string DeviceLabel(int deviceId, const std::string& name) {
+    std::string label = "MIDI device " + std::to_string(deviceId);
+    if (!name.empty()) {
+        label += " (" + name + ")";
+    }
+    return label;
+}
+
+MidiDeviceResult Failure(MidiDeviceFault fault, int deviceId, std::string cause) {
+    return {fault, deviceId, std::move(cause)};
+}
+
+struct PitchBendSplit {
+    int low = 0;
+    int high = 0;
+};
+
+// The two data bytes of a fourteen-bit bend, low seven bits first.
+PitchBendSplit SplitPitchBend(int value) {
+    // The high byte keeps an eighth bit, as it always has, for a value past fourteen bits.
+    return {value & midi::kDataMask, (value >> midi::kDataBits) & 0xFF};
+}
+
+} // namespace
+
+MidiOutput::MidiOutput(MidiBackend* synthesizer, MidiBackend* ports)
+    : synthesizer_(synthesizer), ports_(ports) {}
+
+MidiOutput::~MidiOutput() {
+    UseBackends(nullptr, nullptr);
+}
+
+void MidiOutput::UseBackends(MidiBackend* synthesizer, MidiBackend* ports) {
+    static_cast<void>(CloseDevice());
+    synthesizer_ = synthesizer;
+    ports_ = ports;
+}
+
+std::vector<MidiDeviceEntry> MidiOutput::DeviceList() const {
+    std::vector<MidiDeviceEntry> entries;
+    if (synthesizer_ != nullptr) {
+        const std::vector<std::string> names = synthesizer_->DeviceNames();
+        if (!names.empty()) {
+            entries.push_back({names.front(), kSynthesizerDevice});
+        }
+    }
+    if (ports_ != nullptr) {
+        const std::vector<std::string> names = ports_->DeviceNames();
+        for (std::size_t index = 0; index < names.size(); ++index) {
+            entries.push_back({names[index], static_cast<int>(index)});
+        }
+    }
+    return entries;
+}
+
+MidiDeviceResult MidiOutput::OpenDevice(int deviceId) {
+    static_cast<void>(CloseDevice());
+    MidiBackend* backend = deviceId == kSynthesizerDevice ? synthesizer_ : ports_;
+    if (backend == nullptr || deviceId < kSynthesizerDevice) {
+        return Failure(MidiDeviceFault::kNoSuchDevice, deviceId,
+                       "there is no " + DeviceLabel(deviceId, {}));
+    }
+    const std::size_t index =
+        deviceId == kSynthesizerDevice ? 0 : static_cast<std::size_t>(deviceId);
+    if (!backend->Open(index)) {
+        const std::vector<std::string> names = backend->DeviceNames();
+        if (index >= names.size()) {
+            return Failure(MidiDeviceFault::kNoSuchDevice, deviceId,
+                           "there is no " + DeviceLabel(deviceId, {}));
+        }
+        return Failure(MidiDeviceFault::kOpenFailed, deviceId,
+                       "cannot open " + DeviceLabel(deviceId, names[index]) +
+                           ": it is in use or has no sound output");
+    }
+    open_ = backend;
+    openId_ = deviceId;
+    return {MidiDeviceFault::kNone, deviceId, {}};
+}
+
+MidiDeviceResult MidiOutput::CloseDevice() {
+    if (open_ == nullptr) {
+        return {};
+    }
+    MidiBackend* backend = open_;
+    open_ = nullptr;
+    if (!backend->Close()) {
+        return Failure(MidiDeviceFault::kCloseFailed, openId_,
+                       DeviceLabel(openId_, {}) + " reported a failure on closing");
+    }
+    return {MidiDeviceFault::kNone, openId_, {}};
+}
+
+void MidiOutput::SendShortMessage(int status, int data1, int data2) {
+    if (open_ == nullptr) {
+        return;
+    }
+    // Status in the lowest byte, then the two data bytes.
+    const auto message = static_cast<std::uint32_t>(status) |
+                         static_cast<std::uint32_t>(data1) << 8 |
+                         static_cast<std::uint32_t>(data2) << 16;
+    open_->Send(message);
+}
+
+void MidiOutput::ControlChange(int channel, int controller, int value) {
+    SendShortMessage(midi::kControlChange + channel, controller, value);
+}
+
+void MidiOutput::ProgramChange(int channel, int bank, int program) {
+    ControlChange(channel, midi::kBankSelect, bank);
+    SendShortMessage(midi::kProgramChange + channel, program, 0);
+}
+
+void MidiOutput::NoteOn(int channel, int note, int velocity) {
+    SendShortMessage(midi::kNoteOn + channel, note, velocity);
+}
+
+void MidiOutput::NoteOff(int channel, int note) {
+    SendShortMessage(midi::kNoteOn + channel, note, 0);
+}
+
+void MidiOutput::PitchBendBytes(int channel, int low, int high) {
+    SendShortMessage(midi::kPitchBend + channel, low, high);
+}
+
+void MidiOutput::PitchBend(int channel, int value) {
+    const PitchBendSplit split = SplitPitchBend(value);
+    PitchBendBytes(channel, split.low, split.high);
+}
+
+void MidiOutput::SetRpn(int status, int numberHigh, int numberLow, int dataHigh, int dataLow) {
+    SendShortMessage(status, midi::kRpnCoarse, numberHigh);
+    SendShortMessage(status, midi::kRpnFine, numberLow);
+    SendShortMessage(status, midi::kDataEntry, dataHigh);
+    SendShortMessage(status, midi::kDataEntryFine, dataLow);
+}
+
+void MidiOutput::AllNotesOff() {
+    for (int channel = 0; channel < midi::kChannelCount; ++channel) {
+        ControlChange(channel, midi::kAllSoundOff, 0);
+        ControlChange(channel, midi::kAllNotesOff, 0);
+    }
+}
+
+void MidiOutput::ChannelSoundOff(int channel) {
+    ControlChange(channel, midi::kAllSoundOff, 0);
+}
+
+void MidiOutput::ResetAllControllers() {
+    for (int channel = 0; channel < midi::kChannelCount; ++channel) {
+        ControlChange(channel, midi::kResetAllControllers, 0);
+    }
+}
+
+} // namespace fretlore

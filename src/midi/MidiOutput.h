@@ -1,0 +1,86 @@
+#pragma once
+
+#include "midi/MidiBackend.h"
+
+#include <string>
+#include <vector>
+
+// The program's contact with MIDI devices: the devices on offer, the one open device, and the
+// channel messages the player and the choosers send to it. It reports what went wrong with a
+// device to its caller; the window or the command line decides how to tell the guitarist.
+namespace fretlore {
+
+// The identifier of the built-in synthesizer, first in the device list.
+inline constexpr int kSynthesizerDevice = -1;
+
+struct MidiDeviceEntry {
+    std::string name;
+    int id = 0; // kSynthesizerDevice for the built-in synthesizer, 0..n-1 the ports
+};
+
+enum class MidiDeviceFault {
+    kNone,
+    kNoSuchDevice, // the identifier names no device on offer
+    kOpenFailed,   // in use by another program, or no sound comes out of it
+    kCloseFailed,  // the device reported a failure on closing; it is forgotten all the same
+};
+
+// What became of a request to open or close a device.
+struct [[nodiscard]] MidiDeviceResult {
+    MidiDeviceFault fault = MidiDeviceFault::kNone;
+    int deviceId = 0;
+    std::string cause; // one line for the command line; empty when all went well
+
+    bool Ok() const { return fault == MidiDeviceFault::kNone; }
+};
+
+class MidiOutput {
+public:
+    MidiOutput() = default;
+    // `synthesizer` answers for kSynthesizerDevice (its first device) and `ports` for 0..n-1.
+    // Either may be null. Not owned: they must outlive the output or be replaced first.
+    MidiOutput(MidiBackend* synthesizer, MidiBackend* ports);
+    ~MidiOutput();
+    MidiOutput(const MidiOutput&) = delete;
+    MidiOutput& operator=(const MidiOutput&) = delete;
+
+    // Replaces the backends; the open device is closed first, without a report.
+    void UseBackends(MidiBackend* synthesizer, MidiBackend* ports);
+
+    std::vector<MidiDeviceEntry> DeviceList() const;
+
+    // Closes the open device, then opens `deviceId`. A device replaced this way is closed
+    // without a report: the guitarist has moved on from it.
+    MidiDeviceResult OpenDevice(int deviceId);
+    // Closing with nothing open succeeds.
+    MidiDeviceResult CloseDevice();
+    bool IsDeviceOpen() const { return open_ != nullptr; }
+    // The identifier of the open device; meaningful only while one is open.
+    int OpenDeviceId() const { return openId_; }
+
+    // Messages are lost without a report while no device is open.
+    void SendShortMessage(int status, int data1, int data2);
+    void ControlChange(int channel, int controller, int value);
+    // The bank first, then the program.
+    void ProgramChange(int channel, int bank, int program);
+    void NoteOn(int channel, int note, int velocity);
+    // A note-on of velocity 0, which every device takes as the note's end.
+    void NoteOff(int channel, int note);
+    void PitchBendBytes(int channel, int low, int high);
+    void PitchBend(int channel, int value);
+    // A registered parameter: its number, then its value, on the channel of `status`.
+    void SetRpn(int status, int numberHigh, int numberLow, int dataHigh, int dataLow);
+
+    // All sound off and all notes off on every channel, channel 0 first.
+    void AllNotesOff();
+    void ChannelSoundOff(int channel);
+    void ResetAllControllers();
+
+private:
+    MidiBackend* synthesizer_ = nullptr;
+    MidiBackend* ports_ = nullptr;
+    MidiBackend* open_ = nullptr; // the backend holding the open device
+    int openId_ = 0;
+};
+
+} // namespace fretlore
