@@ -1,10 +1,10 @@
 #include "midi/qt/ctlMIDI.h"
 
 #include "common/SettingsStore.h"
-#include "common/Twips.h"
+#include "common/qt/TwipsLayout.h"
 #include "midi/MidiOut.h"
-#include "midi/qt/frmMaint.h"
 #include "midi/qt/ListWidgetDeviceList.h"
+#include "midi/qt/frmMaint.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -31,7 +31,7 @@ ctlMIDI::ctlMIDI(QWidget* parent)
       hsbTempo_(new QScrollBar(Qt::Horizontal, this)), lblTempo_(new QLabel(this)) {
     setObjectName(QStringLiteral("ctlMIDI"));
     setFocusPolicy(Qt::StrongFocus);
-    setFixedSize(TwipsToPixelsRounded(kWidthTwips), TwipsToPixelsRounded(kHeightTwips));
+    FixSizeTwips(this, kWidthTwips, kHeightTwips);
 
     const int height = TwipsToPixelsRounded(kHeightTwips);
     const int buttonHeight = height * 2 / 3;
