@@ -8,8 +8,8 @@
 // "$"); these are the few string helpers every reader of those texts shares.
 namespace fretlore {
 
-// Splits on every occurrence of `separator`; an empty text gives one empty field, as the
-// original readers of chord and scale lists expect.
+// Splits on every occurrence of `separator`; an empty text gives one empty field, so a reader
+// always has a first field to look at.
 std::vector<std::string> SplitText(std::string_view text, std::string_view separator);
 
 std::string JoinText(const std::vector<std::string>& parts, std::string_view separator);
