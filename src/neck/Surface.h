@@ -23,8 +23,8 @@ inline constexpr Rgb kWhite{255, 255, 255};
 inline constexpr Rgb kRed{255, 0, 0};
 inline constexpr Rgb kBlue{0, 0, 255};
 
-// A font as the windows were designed with it; the screen and printer surfaces choose the
-// installed face that stands in for it.
+// A font as a board's marks ask for it; the screen and printer surfaces choose the installed
+// face that stands in for it.
 struct FontSpec {
     std::string face = "Tahoma";
     double points = 8.25;

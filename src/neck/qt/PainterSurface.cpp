@@ -15,24 +15,24 @@ QColor ToQColor(Rgb colour) {
     return QColor(colour.r, colour.g, colour.b);
 }
 
-// DejaVu Sans runs wider than the designed face; this keeps a finger number and its leading
-// blank inside the gap cut in the string.
+// DejaVu Sans runs wider than the sans face the board's marks are measured in; this keeps a
+// finger number and its leading blank inside the gap cut in the string.
 constexpr double kSansScale = 0.9;
 
-// The installed font that stands in for a designed one, sized for the placement.
+// The installed font that stands in for the face a board asks for, sized for the placement.
 QFont StandInFont(const FontSpec& wanted, double unitsPerTwip) {
     QFont standIn;
     const bool fixedPitch = wanted.face == "Courier New" || wanted.face == "Courier";
-    const bool designed = fixedPitch || wanted.face == "Tahoma";
+    const bool boardFace = fixedPitch || wanted.face == "Tahoma";
     if (fixedPitch) {
         standIn.setFamily(QStringLiteral("DejaVu Sans Mono"));
-    } else if (designed) {
+    } else if (boardFace) {
         standIn.setFamily(QStringLiteral("DejaVu Sans"));
     } else {
         standIn.setFamily(QString::fromStdString(wanted.face));
     }
     standIn.setStyleHint(fixedPitch ? QFont::TypeWriter : QFont::SansSerif);
-    const double scale = fixedPitch || !designed ? 1.0 : kSansScale;
+    const double scale = fixedPitch || !boardFace ? 1.0 : kSansScale;
     // A point is 20 twips.
     const double pixels = wanted.points * 20.0 * unitsPerTwip * scale;
     standIn.setPixelSize(std::max(1, static_cast<int>(std::lround(pixels))));
@@ -53,8 +53,8 @@ void PaintDrawOp(QPainter& painter, const DrawOp& op, const TwipsPlacement& plac
                          ToQColor(op.colour));
         break;
     case DrawOp::Kind::Line: {
-        // Lines lie on whole device pixels, as on the designed screen: lines ten twips apart
-        // (a barre) stay apart instead of blurring into one.
+        // Lines lie on whole device pixels, so lines ten twips apart (a barre) stay apart instead
+        // of blurring into one.
         const double ratio =
             painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1;
         const double width = std::max(1.0, std::round(kTwipsPerPixel * s * ratio));
