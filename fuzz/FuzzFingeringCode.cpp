@@ -2,6 +2,7 @@
 // the clipboard, read and drawn on the fretboard.
 #include "FuzzInput.h"
 #include "dictionary/FingeringCode.h"
+#include "dictionary/VariationList.h"
 #include "neck/Fretboard.h"
 #include "neck/RecordingSurface.h"
 #include "neck/Tablature.h"
@@ -16,8 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static_cast<void>(MidiCodeOf(code));
     static_cast<void>(SplitRootSuffix(text));
 
-    const std::vector<std::string> voicings = ReadVoicingList(text);
-    if (ReadVoicingList(WriteVoicingList(voicings)) != voicings) {
+    const std::vector<std::string> voicings = VariationList::Voicings(text).Codes();
+    if (VariationList::Voicings(VariationList::WriteVoicings(voicings)).Codes() != voicings) {
         fuzz::Broken("a voicing list written again reads back the same voicings");
     }
 

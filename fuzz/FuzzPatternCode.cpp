@@ -1,6 +1,7 @@
 // Scale pattern codes and pattern lists, read and drawn on the fretboard.
 #include "FuzzInput.h"
 #include "dictionary/PatternCode.h"
+#include "dictionary/VariationList.h"
 #include "neck/Fretboard.h"
 #include "neck/RecordingSurface.h"
 #include "neck/Tablature.h"
@@ -14,8 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static_cast<void>(SoundingNotes(code));
     static_cast<void>(WritePatternCode(code.notes));
 
-    const std::vector<std::string> positions = ReadPatternList(text);
-    if (ReadPatternList(WritePatternList(positions)) != positions) {
+    const std::vector<std::string> positions = VariationList::Patterns(text).Codes();
+    if (VariationList::Patterns(VariationList::WritePatterns(positions)).Codes() != positions) {
         fuzz::Broken("a pattern list written again reads back the same positions");
     }
 

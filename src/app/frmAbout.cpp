@@ -3,7 +3,7 @@
 #include "app/StartUp.h"
 #include "app/WebPage.h"
 #include "app/controls/ctlButton.h"
-#include "app/controls/TwipsLayout.h"
+#include "common/qt/TwipsLayout.h"
 
 #include <QLabel>
 #include <QMouseEvent>

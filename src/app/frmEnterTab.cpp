@@ -1,8 +1,7 @@
 #include "app/frmEnterTab.h"
 
-#include "app/controls/TwipsLayout.h"
-#include "common/Twips.h"
 #include "common/qt/ScreenPlacement.h"
+#include "common/qt/TwipsLayout.h"
 #include "engine/TabEntry.h"
 
 #include <QCloseEvent>
@@ -22,20 +21,13 @@ constexpr int kFirstRowTwips = 720;
 constexpr int kDashesLeftTwips = 360;
 constexpr int kBoxLeftTwips = 1700;
 
-QFont CourierFont() {
-    QFont font(QStringLiteral("Courier New"));
-    font.setStyleHint(QFont::TypeWriter);
-    font.setPointSizeF(8.25);
-    return font;
-}
-
 } // namespace
 
 frmEnterTab::frmEnterTab(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmEnterTab"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setModal(true);
-    setFixedSize(TwipsToPixelsRounded(kWidthTwips), TwipsToPixelsRounded(kHeightTwips));
+    FixSizeTwips(this, kWidthTwips, kHeightTwips);
     CentreOnPrimaryScreen(*this);
     setAutoFillBackground(true);
     QPalette back = palette();
@@ -66,14 +58,14 @@ frmEnterTab::frmEnterTab(QWidget* parent) : QDialog(parent) {
         const int top = kFirstRowTwips + row * kRowSpacingTwips;
         auto* strings = new QLabel(dashes, this);
         strings->setObjectName(QStringLiteral("lblString%1").arg(row));
-        strings->setFont(CourierFont());
+        strings->setFont(EntryFont());
         PlaceTwips(strings, kDashesLeftTwips, top, 2955, 240);
         strings->installEventFilter(this);
         lblString_[static_cast<std::size_t>(row)] = strings;
 
         auto* box = new QLineEdit(QStringLiteral("--"), this);
         box->setObjectName(QStringLiteral("txt%1").arg(row));
-        box->setFont(CourierFont());
+        box->setFont(EntryFont());
         box->setFrame(false);
         box->setAlignment(Qt::AlignCenter);
         box->setMaxLength(2);

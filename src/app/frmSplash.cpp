@@ -1,8 +1,9 @@
 #include "app/frmSplash.h"
 
 #include "app/StartUp.h"
-#include "app/controls/TwipsLayout.h"
+#include "app/controls/WidgetColours.h"
 #include "common/qt/ScreenPlacement.h"
+#include "common/qt/TwipsLayout.h"
 
 #include <QGuiApplication>
 #include <QLabel>

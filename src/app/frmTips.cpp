@@ -1,7 +1,6 @@
 #include "app/frmTips.h"
 
-#include "app/controls/TwipsLayout.h"
-#include "common/Twips.h"
+#include "common/qt/TwipsLayout.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -18,7 +17,7 @@ frmTips::frmTips(QWidget* parent)
     setObjectName(QStringLiteral("frmTips"));
     setWindowTitle(QStringLiteral("Tip Of The Day"));
     setFont(CaptionFont());
-    setFixedSize(TwipsToPixelsRounded(5265), TwipsToPixelsRounded(3285));
+    FixSizeTwips(this, 5265, 3285);
 
     auto* panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("picPanel"));

@@ -1,5 +1,7 @@
 #include "cli/CalculatorDisplay.h"
 
+#include "engine/clsCalculator.h"
+
 namespace fretlore::cli {
 
 void CalculatorDisplay::ClearMatches() {
@@ -36,6 +38,26 @@ void CalculatorDisplay::OnVariation(int count, int current) {
 
 void CalculatorDisplay::NoChord(const std::string& notice) {
     noChord = notice;
+}
+
+CalculatorDisplay ShowOnCalculator(clsCalculator& calculator, const CalculatorChoice& choice,
+                                   const std::function<void()>& setExtension) {
+    CalculatorDisplay display;
+    calculator.SetListener(&display);
+    calculator.SetMode(choice.mode);
+    calculator.SetType(choice.type);
+    calculator.SetKey(choice.key);
+    setExtension();
+    // The calculator answers a new variation with its code alone, so the display takes the
+    // number here, as the position control would mark it.
+    if (choice.variation != display.variation) {
+        calculator.SetVariation(choice.variation);
+        if (display.variationCount >= choice.variation) {
+            display.variation = choice.variation;
+        }
+    }
+    calculator.SetListener(nullptr);
+    return display;
 }
 
 void PrintDisplayLines(std::ostream& out, const std::array<std::string, 3>& titles,

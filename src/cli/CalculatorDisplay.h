@@ -3,9 +3,15 @@
 #include "engine/CalculatorListener.h"
 
 #include <array>
+#include <functional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
+
+namespace fretlore {
+class clsCalculator;
+}
 
 // What the main window would show for the calculator's events, kept for printing: the three
 // display lines, the chord generator's matches, the variations and the last code shown.
@@ -30,6 +36,19 @@ public:
     void OnVariation(int count, int current) override;
     void NoChord(const std::string& notice) override;
 };
+
+// One chord or scale as the window's controls choose it.
+struct CalculatorChoice {
+    int mode = 0;
+    int type = 0; // the position family of a chord, the category of a scale
+    std::string_view key;
+    int variation = 1; // 1-based
+};
+
+// Drives the calculator through the choice as the window does: mode, type, key, then
+// `setExtension` chooses the chord type or scale, then the variation. Returns what it showed.
+CalculatorDisplay ShowOnCalculator(clsCalculator& calculator, const CalculatorChoice& choice,
+                                   const std::function<void()>& setExtension);
 
 // The display lines under their titles, "Chord: C m7", one a line; an empty line shows its
 // title alone.

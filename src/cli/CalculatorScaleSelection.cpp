@@ -1,3 +1,4 @@
+#include "cli/CalculatorDisplay.h"
 #include "cli/CalculatorSelection.h"
 #include "dictionary/ScaleCatalogue.h"
 #include "engine/clsCalculator.h"
@@ -6,26 +7,11 @@
 // Kept apart from the chord side: a scale needs only the scale dictionary.
 namespace fretlore::cli {
 
-CalculatorDisplay SelectScale(std::string_view key, std::string_view scale, int position) {
+void PrintAsWindowShows(std::ostream& out, const ScaleSelection& scale) {
     clsCalculator calculator(FreshScaleDictionaries());
-    CalculatorDisplay display;
-    calculator.SetListener(&display);
-    calculator.SetMode(kScaleMode);
-    if (const ScaleRow* row = ScaleRowByName(scale)) {
-        calculator.SetType(row->category);
-    }
-    calculator.SetKey(key);
-    calculator.SetExtension(scale);
-    if (position != display.variation) {
-        calculator.SetVariation(position);
-        if (display.variationCount >= position) {
-            display.variation = position;
-        }
-    }
-    return display;
-}
-
-void PrintScaleSelection(std::ostream& out, const CalculatorDisplay& display) {
+    const CalculatorDisplay display =
+        ShowOnCalculator(calculator, {kScaleMode, scale.row->category, scale.key, scale.position},
+                         [&] { calculator.SetExtension(scale.row->name); });
     PrintDisplayLines(out, {"Scale:", "Construction:", "Notes:"}, display.lines);
     out << "Position " << display.variation << " of " << display.variationCount << '\n'
         << display.code << '\n';

@@ -1,26 +1,38 @@
 #pragma once
 
-#include "cli/CalculatorDisplay.h"
+#include "cli/ChordSelection.h"
+#include "cli/CommandLine.h"
+#include "cli/ScaleSelection.h"
 
+#include <optional>
 #include <ostream>
-#include <string_view>
 
 // A chord or a scale chosen the way the main window chooses it, and printed as the window shows
 // it beside the fretboard.
 namespace fretlore::cli {
 
-// The calculator's answer to key, chord type, position family and variation (1-based).
-CalculatorDisplay SelectChord(std::string_view key, int typeCode, int family, int variation);
+// "Chord:", "Formula:" and "Notes:" lines, then "Variation N of M", the fingering code and its
+// tablature, or the not-available notice when the family has no voicing for the chord.
+void PrintAsWindowShows(std::ostream& out, const ChordSelection& chord);
 
-// The calculator's answer to key, scale name and position (1-based).
-CalculatorDisplay SelectScale(std::string_view key, std::string_view scale, int position);
+// "Scale:", "Construction:" and "Notes:" lines, then "Position N of M", the pattern code, its
+// tablature and the scale's usage tip.
+void PrintAsWindowShows(std::ostream& out, const ScaleSelection& scale);
 
-// "Chord:", "Formula:" and "Notes:" lines, then "Variation N of M" and the fingering code, or
-// the not-available notice when the family has no voicing for the chord.
-void PrintChordSelection(std::ostream& out, const CalculatorDisplay& display);
-
-// "Scale:", "Construction:" and "Notes:" lines, then "Position N of M", the pattern code and
-// the scale's usage tip.
-void PrintScaleSelection(std::ostream& out, const CalculatorDisplay& display);
+// What `chord` and `scale` print: with --list the dictionary's list exactly as it answered,
+// otherwise what the window shows. A line that named nothing has had its error written already.
+template <typename Selection>
+int PrintListOrShown(const CommandLine& line, const Streams& io,
+                     const std::optional<Selection>& selection) {
+    if (!selection) {
+        return kExitUsage;
+    }
+    if (line.Has("list")) {
+        io.out << selection->List() << '\n';
+    } else {
+        PrintAsWindowShows(io.out, *selection);
+    }
+    return kExitOk;
+}
 
 } // namespace fretlore::cli

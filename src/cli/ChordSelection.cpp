@@ -1,7 +1,8 @@
 #include "cli/ChordSelection.h"
 
-#include "dictionary/clsChordDictionary.h"
 #include "dictionary/FingeringCode.h"
+#include "dictionary/VariationList.h"
+#include "dictionary/clsChordDictionary.h"
 #include "theory/ChordTypes.h"
 #include "theory/Notes.h"
 
@@ -30,19 +31,16 @@ const std::vector<std::string>& FamilyWords() {
 
 std::optional<ChordSelection> ResolveChordSelection(const CommandLine& line, const Streams& io,
                                                     std::size_t firstWord) {
-    if (line.words.size() != firstWord + 2) {
-        UsageError(io,
-                   std::string("a chord is a key and a chord type, for example: fretlore-cli ") +
-                       line.command + (firstWord > 0 ? " chord" : "") + " Eb m7");
+    const std::optional<KeyAndName> words = ReadKeyAndName(
+        line, io, firstWord,
+        std::string("a chord is a key and a chord type, for example: fretlore-cli ") +
+            line.command + (firstWord > 0 ? " chord" : "") + " Eb m7");
+    if (!words) {
         return std::nullopt;
     }
     ChordSelection selection;
-    selection.keyName = line.words[firstWord];
-    const std::string& typeName = line.words[firstWord + 1];
-    if (!IsSelectableKeyName(selection.keyName)) {
-        UsageError(io, "unknown key '" + selection.keyName + "'; choose one of: " + kKeyChoices);
-        return std::nullopt;
-    }
+    selection.keyName = words->key;
+    const std::string& typeName = words->name;
     selection.keyCode = KeyCodeOf(selection.keyName);
     selection.typeCode = ChordTypeCodeByName(typeName);
     if (selection.typeCode == kNoChordType) {
@@ -67,8 +65,9 @@ std::optional<ChordSelection> ResolveChordSelection(const CommandLine& line, con
     selection.voicingList = clsChordDictionary().ChordCode(
         static_cast<std::uint8_t>(selection.family), static_cast<std::uint8_t>(selection.keyCode),
         static_cast<std::uint8_t>(selection.typeCode));
-    selection.codes = ReadVoicingList(selection.voicingList);
-    const int count = static_cast<int>(selection.codes.size());
+    const VariationList voicings = VariationList::Voicings(selection.voicingList);
+    selection.codes = voicings.Codes();
+    const int count = voicings.Count();
     // A chord with no voicing in the family is still a valid question (its answer is "not
     // available"), so only a variation beyond an existing list is refused.
     if (count > 0 && selection.variation > count) {
@@ -78,9 +77,7 @@ std::optional<ChordSelection> ResolveChordSelection(const CommandLine& line, con
                            " in " + std::string(PositionFamilyName(selection.family)));
         return std::nullopt;
     }
-    if (count > 0) {
-        selection.code = selection.codes[static_cast<std::size_t>(selection.variation - 1)];
-    }
+    selection.code = voicings.Code(selection.variation);
     return selection;
 }
 

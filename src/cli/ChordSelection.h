@@ -22,6 +22,7 @@ struct ChordSelection {
     std::string code;               // the chosen variation's code; empty when none
 
     bool Available() const { return !codes.empty(); }
+    const std::string& List() const { return voicingList; }
 };
 
 // Reads KEY and TYPE from line.words[firstWord] and the word after it (no further words), and

@@ -43,49 +43,47 @@ Drawing Reported() {
     return {{}, true, {}};
 }
 
-// A chord as the window shows it: the chosen voicing with its key's notes in red, or the board's
-// no-chord message when the family has no voicing for it.
-Drawing ChordOf(const CommandLine& line, const Streams& io) {
-    const std::optional<ChordSelection> selection = ResolveChordSelection(line, io, 1);
+// What the line selects, drawn by `draw`; nothing to draw when the selection's error is written.
+template <typename Selection, typename Draw>
+Drawing DrawingOf(const std::optional<Selection>& selection, Draw draw) {
     if (!selection) {
         return Reported();
     }
-    return {{}, false, [chord = *selection](Fretboard& board, KeyOfRender& current) {
-                current.key = chord.keyName;
-                if (chord.Available()) {
-                    board.WriteChord(chord.code);
-                } else {
-                    board.PrintNoChord(std::string(kNotAvailable), "In Open Chords");
-                }
+    return {{}, false, [chosen = *selection, draw](Fretboard& board, KeyOfRender& current) {
+                draw(chosen, board, current);
             }};
+}
+
+// A chord as the window shows it: the chosen voicing with its key's notes in red, or the board's
+// no-chord message when the family has no voicing for it.
+Drawing ChordOf(const CommandLine& line, const Streams& io) {
+    return DrawingOf(ResolveChordSelection(line, io, 1),
+                     [](const ChordSelection& chord, Fretboard& board, KeyOfRender& current) {
+                         current.key = chord.keyName;
+                         if (chord.Available()) {
+                             board.WriteChord(chord.code);
+                         } else {
+                             board.PrintNoChord(std::string(kNotAvailable), "In Open Chords");
+                         }
+                     });
 }
 
 // A scale as the window shows it: the chosen position, its key's notes in red.
 Drawing ScaleOf(const CommandLine& line, const Streams& io) {
-    const std::optional<ScaleSelection> selection = ResolveScaleSelection(line, io, 1);
-    if (!selection) {
-        return Reported();
-    }
-    return {{},
-            false,
-            [key = selection->key, code = selection->code](Fretboard& board, KeyOfRender& current) {
-                current.key = key;
-                board.WriteScale(code);
-            }};
+    return DrawingOf(ResolveScaleSelection(line, io, 1),
+                     [](const ScaleSelection& scale, Fretboard& board, KeyOfRender& current) {
+                         current.key = scale.key;
+                         board.WriteScale(scale.code);
+                     });
 }
 
+// Every place of the scale's notes on the neck, by name or by stars.
 Drawing MapOfScale(const CommandLine& line, const Streams& io, bool stars) {
-    const std::optional<ScaleSelection> selection = ResolveScaleSelection(line, io, 2);
-    if (!selection) {
-        return Reported();
-    }
-    return {{},
-            false,
-            [key = selection->key, notes = selection->notes, stars](Fretboard& board,
-                                                                    KeyOfRender& current) {
-                current.key = key;
-                board.MapNotes(notes, !stars);
-            }};
+    return DrawingOf(ResolveScaleSelection(line, io, 2),
+                     [stars](const ScaleSelection& scale, Fretboard& board, KeyOfRender& current) {
+                         current.key = scale.key;
+                         board.MapNotes(scale.notes, !stars);
+                     });
 }
 
 Drawing MapOfChord(const std::vector<std::string>& words, bool stars) {

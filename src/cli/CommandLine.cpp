@@ -1,6 +1,7 @@
 #include "cli/CommandLine.h"
 
 #include "common/Text.h"
+#include "theory/Notes.h"
 
 namespace fretlore::cli {
 
@@ -93,6 +94,20 @@ bool ReadNumberOption(const CommandLine& line, const Streams& io, const std::str
     }
     value = number;
     return true;
+}
+
+std::optional<KeyAndName> ReadKeyAndName(const CommandLine& line, const Streams& io,
+                                         std::size_t firstWord, const std::string& example) {
+    if (line.words.size() != firstWord + 2) {
+        UsageError(io, example);
+        return std::nullopt;
+    }
+    KeyAndName words{line.words[firstWord], line.words[firstWord + 1]};
+    if (!IsSelectableKeyName(words.key)) {
+        UsageError(io, "unknown key '" + words.key + "'; choose one of: " + kKeyChoices);
+        return std::nullopt;
+    }
+    return words;
 }
 
 } // namespace fretlore::cli

@@ -57,4 +57,16 @@ std::string ListChoices(const std::vector<std::string>& choices);
 bool ReadNumberOption(const CommandLine& line, const Streams& io, const std::string& option,
                       int low, int high, int& value);
 
+// A chord or a scale as the line names it: a key, then the chord type or scale name.
+struct KeyAndName {
+    std::string key; // as typed, for titles ("Gb", or a lone "b")
+    std::string name;
+};
+
+// Reads KEY and NAME from line.words[firstWord] and the word after it (no further words). When
+// the words are not two, writes `example` as the error; when the key is not one the keypad
+// offers, the unknown-key error; and returns nothing.
+std::optional<KeyAndName> ReadKeyAndName(const CommandLine& line, const Streams& io,
+                                         std::size_t firstWord, const std::string& example);
+
 } // namespace fretlore::cli

@@ -1,6 +1,7 @@
 #include "cli/ScaleSelection.h"
 
 #include "dictionary/PatternCode.h"
+#include "dictionary/VariationList.h"
 #include "dictionary/clsScaleDictionary.h"
 #include "theory/Notes.h"
 
@@ -20,18 +21,16 @@ std::string ScaleChoices() {
 
 std::optional<ScaleSelection> ResolveScaleSelection(const CommandLine& line, const Streams& io,
                                                     std::size_t firstWord) {
-    if (line.words.size() != firstWord + 2) {
-        UsageError(io, "a scale is named by a key and a scale name, for example: Eb \"Natural "
+    const std::optional<KeyAndName> words =
+        ReadKeyAndName(line, io, firstWord,
+                       "a scale is named by a key and a scale name, for example: Eb \"Natural "
                        "Minor\"");
+    if (!words) {
         return std::nullopt;
     }
     ScaleSelection selection;
-    selection.key = line.words[firstWord];
-    const std::string& name = line.words[firstWord + 1];
-    if (!IsSelectableKeyName(selection.key)) {
-        UsageError(io, "unknown key '" + selection.key + "'; choose one of: " + kKeyChoices);
-        return std::nullopt;
-    }
+    selection.key = words->key;
+    const std::string& name = words->name;
     selection.row = ScaleRowByName(name);
     if (selection.row == nullptr) {
         UsageError(io, "unknown scale '" + name + "'; choose one of: " + ScaleChoices());
@@ -45,14 +44,12 @@ std::optional<ScaleSelection> ResolveScaleSelection(const CommandLine& line, con
     int variationCount = 0;
     selection.patternList =
         dictionary.ScaleCode(selection.row->name, selection.notes, variationCount);
-    selection.positions = ReadPatternList(selection.patternList);
-    const int count = static_cast<int>(selection.positions.size());
-    if (!ReadNumberOption(line, io, "position", 1, count, selection.position)) {
+    const VariationList positions = VariationList::Patterns(selection.patternList);
+    selection.positions = positions.Codes();
+    if (!ReadNumberOption(line, io, "position", 1, positions.Count(), selection.position)) {
         return std::nullopt;
     }
-    if (selection.position <= count) {
-        selection.code = selection.positions[static_cast<std::size_t>(selection.position - 1)];
-    }
+    selection.code = positions.Code(selection.position);
     return selection;
 }
 

@@ -19,6 +19,8 @@ struct ScaleSelection {
     std::vector<std::string> positions; // the pattern codes of the list, position 1 first
     int position = 1;                   // chosen with --position, 1 when not given
     std::string code;                   // the chosen position's pattern code
+
+    const std::string& List() const { return patternList; }
 };
 
 // Reads KEY and NAME from line.words[firstWord] and [firstWord + 1] and the --position option.

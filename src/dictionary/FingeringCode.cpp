@@ -73,25 +73,4 @@ std::string MidiCodeOf(const FingeringCode& code) {
     return midi;
 }
 
-std::vector<std::string> ReadVoicingList(std::string_view list) {
-    if (list.empty()) {
-        return {};
-    }
-    std::vector<std::string> fields = SplitText(list, "|");
-    fields.erase(fields.begin());
-    return fields;
-}
-
-std::string WriteVoicingList(const std::vector<std::string>& codes) {
-    if (codes.empty()) {
-        return {};
-    }
-    std::string list = std::to_string(codes.size());
-    for (const std::string& code : codes) {
-        list += '|';
-        list += code;
-    }
-    return list;
-}
-
 } // namespace fretlore

@@ -59,12 +59,6 @@ std::vector<int> SoundingNotes(const FingeringCode& code);
 // The MIDI code of a voicing: its sounding notes joined by "~" ("48~52~55~60~64").
 std::string MidiCodeOf(const FingeringCode& code);
 
-// The fingering codes of a voicing list "N|code1|...|codeN"; empty for the empty text.
-std::vector<std::string> ReadVoicingList(std::string_view list);
-
-// Builds a voicing list from its codes; no codes give the empty text.
-std::string WriteVoicingList(const std::vector<std::string>& codes);
-
 // Splits "code$Key" into the code and the key; without "$" the key is empty.
 std::pair<std::string_view, std::string_view> SplitRootSuffix(std::string_view text);
 

@@ -1,7 +1,7 @@
 #include "dictionary/PatternCode.h"
 
-#include "dictionary/FingeringCode.h"
 #include "common/Text.h"
+#include "dictionary/FingeringCode.h"
 
 namespace fretlore {
 
@@ -49,24 +49,6 @@ std::string WritePatternCode(const std::vector<ScaleNote>& notes) {
                 std::to_string(note.finger);
     }
     return text;
-}
-
-std::vector<std::string> ReadPatternList(std::string_view list) {
-    if (list.empty()) {
-        return {};
-    }
-    std::vector<std::string> fields = SplitText(list, "||");
-    fields.erase(fields.begin());
-    return fields;
-}
-
-std::string WritePatternList(const std::vector<std::string>& positions) {
-    std::string list;
-    for (const std::string& position : positions) {
-        list += "||";
-        list += position;
-    }
-    return list;
 }
 
 std::vector<int> SoundingNotes(const PatternCode& code) {

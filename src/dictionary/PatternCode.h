@@ -5,8 +5,8 @@
 #include <vector>
 
 // One scale position: entries string,fret,finger joined by "|", string 6 first, optionally
-// followed by "$" and the root note's name. A pattern list is "||" followed by the positions
-// joined by "||".
+// followed by "$" and the root note's name. Positions travel together in a pattern list (see
+// VariationList).
 namespace fretlore {
 
 struct ScaleNote {
@@ -29,11 +29,6 @@ bool ReadScaleNote(std::string_view entry, ScaleNote& note, std::string* fretTex
 PatternCode ReadPatternCode(std::string_view text);
 
 std::string WritePatternCode(const std::vector<ScaleNote>& notes);
-
-// The positions of a pattern list; empty for the empty text.
-std::vector<std::string> ReadPatternList(std::string_view list);
-
-std::string WritePatternList(const std::vector<std::string>& positions);
 
 // MIDI notes of the entries, in pattern order.
 std::vector<int> SoundingNotes(const PatternCode& code);

@@ -1,9 +1,10 @@
 #include "dictionary/clsChordDictionary.h"
 
+#include "common/Text.h"
 #include "dictionary/ChordDataKeyC.h"
 #include "dictionary/FingeringCode.h"
 #include "dictionary/OpenChordsData.h"
-#include "common/Text.h"
+#include "dictionary/VariationList.h"
 
 #include <algorithm>
 #include <array>
@@ -104,15 +105,12 @@ void AppendMoved(std::string& out, std::string_view code, int delta) {
     }
 }
 
-// Splits "N|code1|...|codeN" into its codes without allocating.
+// The codes of a template's voicing list, at most kMostVariations of them.
 std::size_t ReadCodes(std::string_view list, std::array<std::string_view, kMostVariations>& codes) {
-    std::size_t count = 0;
-    std::size_t bar = list.find('|');
-    while (bar != std::string_view::npos && count < codes.size()) {
-        const std::size_t next = list.find('|', bar + 1);
-        codes[count++] =
-            list.substr(bar + 1, next == std::string_view::npos ? next : next - bar - 1);
-        bar = next;
+    const VariationList variations = VariationList::Voicings(list);
+    const std::size_t count = std::min(static_cast<std::size_t>(variations.Count()), codes.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        codes[i] = variations.Code(static_cast<int>(i) + 1);
     }
     return count;
 }

@@ -1,9 +1,10 @@
 #include "dictionary/clsScaleDictionary.h"
 
+#include "common/Text.h"
 #include "dictionary/PatternCode.h"
 #include "dictionary/ScaleCatalogue.h"
 #include "dictionary/ScaleTemplates.h"
-#include "common/Text.h"
+#include "dictionary/VariationList.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -70,7 +71,7 @@ std::string clsScaleDictionary::ScaleCode(std::string_view strType, std::string_
     for (int position = 1; position <= positions; ++position) {
         patterns.push_back(GetScale(position, count));
     }
-    return WritePatternList(patterns);
+    return VariationList::WritePatterns(patterns);
 }
 
 std::string clsScaleDictionary::GetScale(int position, int count) const {

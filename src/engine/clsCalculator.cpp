@@ -1,8 +1,8 @@
 #include "engine/clsCalculator.h"
 
+#include "common/Text.h"
 #include "theory/ChordTypes.h"
 #include "theory/Notes.h"
-#include "common/Text.h"
 
 #include <exception>
 #include <string>
@@ -114,20 +114,54 @@ void clsCalculator::SetVariation(int iVariation) {
     if (iVariation < 1 || iVariation > variationCount_) {
         return;
     }
-    if (mode_ == kChordMode && currentChord_ && iVariation <= currentChord_->VariationCount()) {
-        variation_ = iVariation;
-        const std::string chord = currentChord_->GetChord(iVariation);
+    if (mode_ == kChordMode) {
+        ServeVariation(Served::Chord, iVariation);
+    } else if (mode_ == kScaleMode) {
+        ServeVariation(Served::Scale, iVariation);
+    }
+}
+
+void clsCalculator::ServeVariation(Served served, int variation) {
+    const HeldVariations* held = currentScale_.get();
+    if (served == Served::Chord) {
+        held = currentChord_.get();
+    }
+    if (held == nullptr || variation < 1 || variation > held->VariationCount()) {
+        return;
+    }
+    variation_ = variation;
+    if (served == Served::Chord) {
+        const std::string chord = currentChord_->GetChord(variation);
         if (listener_) {
             listener_->OnChord(chord);
         }
-    } else if (mode_ == kScaleMode && currentScale_ &&
-               iVariation <= currentScale_->VariationCount()) {
-        variation_ = iVariation;
-        const std::string scale = currentScale_->GetScale(iVariation);
-        const std::string tip = scaleTip_;
-        if (listener_) {
-            listener_->OnScale(scale, tip);
-        }
+        return;
+    }
+    const std::string scale = currentScale_->GetScale(variation);
+    const std::string tip = scaleTip_;
+    if (listener_) {
+        listener_->OnScale(scale, tip);
+    }
+}
+
+void clsCalculator::ShowNoVariation() {
+    variation_ = 0;
+    variationCount_ = 0;
+    if (listener_) {
+        listener_->OnVariation(0, 0);
+    }
+}
+
+void clsCalculator::ShowLookedUp(unsigned serial, Served served) {
+    if (variation_ < 1 || variation_ > variationCount_) {
+        variation_ = 1;
+    }
+    if (listener_) {
+        listener_->OnVariation(variationCount_, variation_);
+    }
+    // A handler may have chosen another variation meanwhile; show the one that is current now.
+    if (serial == selectionSerial_) {
+        ServeVariation(served, variation_);
     }
 }
 
@@ -194,11 +228,7 @@ void clsCalculator::LookupChord() {
     auto chord = std::make_unique<clsChord>();
     chord->SetChordCode(answer);
     if (answer.empty() || chord->VariationCount() < 1) {
-        variation_ = 0;
-        variationCount_ = 0;
-        if (listener_) {
-            listener_->OnVariation(0, 0);
-        }
+        ShowNoVariation();
         if (serial != selectionSerial_) {
             return;
         }
@@ -210,21 +240,7 @@ void clsCalculator::LookupChord() {
     }
     variationCount_ = chord->VariationCount();
     currentChord_ = std::move(chord);
-    if (variation_ < 1 || variation_ > variationCount_) {
-        variation_ = 1;
-    }
-    if (listener_) {
-        listener_->OnVariation(variationCount_, variation_);
-    }
-    // A handler may have chosen another variation meanwhile; show the one that is current now.
-    if (serial != selectionSerial_ || !currentChord_ || variation_ < 1 ||
-        variation_ > currentChord_->VariationCount()) {
-        return;
-    }
-    const std::string voicing = currentChord_->GetChord(variation_);
-    if (listener_) {
-        listener_->OnChord(voicing);
-    }
+    ShowLookedUp(serial, Served::Chord);
 }
 
 void clsCalculator::LookupScale() {
@@ -246,30 +262,12 @@ void clsCalculator::LookupScale() {
     scale->SetScaleCode(answer);
     if (scale->VariationCount() < 1 || !scale->HasPattern()) {
         // A scale the dictionary has no fingering for has no position to show.
-        variation_ = 0;
-        variationCount_ = 0;
-        if (listener_) {
-            listener_->OnVariation(0, 0);
-        }
+        ShowNoVariation();
         return;
     }
     variationCount_ = scale->VariationCount();
     currentScale_ = std::move(scale);
-    if (variation_ < 1 || variation_ > variationCount_) {
-        variation_ = 1;
-    }
-    if (listener_) {
-        listener_->OnVariation(variationCount_, variation_);
-    }
-    if (serial != selectionSerial_ || !currentScale_ || variation_ < 1 ||
-        variation_ > currentScale_->VariationCount()) {
-        return;
-    }
-    const std::string position = currentScale_->GetScale(variation_);
-    const std::string tip = scaleTip_;
-    if (listener_) {
-        listener_->OnScale(position, tip);
-    }
+    ShowLookedUp(serial, Served::Scale);
 }
 
 } // namespace fretlore

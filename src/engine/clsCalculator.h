@@ -88,6 +88,17 @@ private:
     void Refresh();
     void LookupChord();
     void LookupScale();
+
+    // Which held list a variation is served from.
+    enum class Served { Chord, Scale };
+    // Reports that the looked-up list has no variation to show.
+    void ShowNoVariation();
+    // Reports the variations of the list just made current, keeping the variation chosen before
+    // when the list has it, and shows it unless a handler started a newer lookup meanwhile.
+    void ShowLookedUp(unsigned serial, Served served);
+    // Shows a variation of the current chord or scale, remembered as the current one; nothing
+    // when that list is gone or does not have it.
+    void ServeVariation(Served served, int variation);
     std::string NotesOfCurrentFormula() const;
 
     CalculatorDictionaries dictionaries_;

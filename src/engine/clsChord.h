@@ -1,30 +1,20 @@
 #pragma once
 
-#include <string>
-#include <string_view>
-#include <vector>
+#include "engine/HeldVariations.h"
 
 // The voicing list of the chord last looked up, served one variation at a time.
 namespace fretlore {
 
-class clsChord {
+class clsChord : public HeldVariations {
 public:
-    // Takes a voicing list "N|code1|...|codeN". Entry 0 is the count and is never served.
-    void SetChordCode(std::string_view voicingList);
+    clsChord() : HeldVariations(&VariationList::Voicings) {}
 
-    // The number of voicings held: the highest entry of the list.
-    int VariationCount() const { return variationCount_; }
+    // Takes a voicing list "N|code1|...|codeN" (see VariationList).
+    void SetChordCode(std::string_view voicingList) { Hold(voicingList); }
 
     // The fingering code of variation i (1-based), remembered as the current variation; empty
     // for a variation the list does not have.
-    std::string GetChord(int i);
-
-    int Variation() const { return variation_; }
-
-private:
-    std::vector<std::string> entries_;
-    int variation_ = 0;
-    int variationCount_ = 0;
+    std::string GetChord(int i) { return Serve(i); }
 };
 
 } // namespace fretlore

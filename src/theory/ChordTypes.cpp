@@ -77,7 +77,7 @@ int ChordTypeCodeByName(std::string_view name) {
     return kNoChordType;
 }
 
-std::uint32_t WindowsColourValue(ChordColour colour) {
+std::uint32_t ChordColourBgr(ChordColour colour) {
     switch (colour) {
     case ChordColour::LightCyan:
         return 0x00FFFFC0;

@@ -33,8 +33,8 @@ int ChordTypeCodeByFormula(std::string_view formula);
 // Exact match of a type name as catalogued; kNoChordType when none is equal.
 int ChordTypeCodeByName(std::string_view name);
 
-// The colour as the Windows value the design gives (blue, green, red from high to low byte);
-// 0 for the selector's default button colour.
-std::uint32_t WindowsColourValue(ChordColour colour);
+// The selector button's colour as one number, blue, green and red from the high byte to the low
+// one; 0 for the selector's default button colour.
+std::uint32_t ChordColourBgr(ChordColour colour);
 
 } // namespace fretlore

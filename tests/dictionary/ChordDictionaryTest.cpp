@@ -2,6 +2,7 @@
 
 #include "dictionary/ChordDataKeyC.h"
 #include "dictionary/FingeringCode.h"
+#include "dictionary/VariationList.h"
 #include "theory/ChordTypes.h"
 #include "theory/Notes.h"
 #include "common/Text.h"
@@ -110,7 +111,7 @@ TEST(ChordDictionary, AnswersTheVoicingsTheDefaultChartsStore) {
     };
     for (const ChartItem& item : items) {
         const std::vector<std::string> codes =
-            ReadVoicingList(Lookup(item.family, item.key, item.type));
+            VariationList::Voicings(Lookup(item.family, item.key, item.type)).Codes();
         ASSERT_GE(codes.size(), static_cast<std::size_t>(item.variation)) << item.ref;
         EXPECT_EQ(codes[static_cast<std::size_t>(item.variation - 1)], item.code)
             << "chart item " << item.ref;
@@ -160,7 +161,7 @@ TEST(ChordDictionary, EveryAnswerIsAWellFormedVoicingList) {
                 if (list.empty()) {
                     continue;
                 }
-                const std::vector<std::string> codes = ReadVoicingList(list);
+                const std::vector<std::string> codes = VariationList::Voicings(list).Codes();
                 int count = 0;
                 ASSERT_TRUE(ParseInt(list.substr(0, list.find('|')), count)) << where;
                 EXPECT_EQ(count, static_cast<int>(codes.size())) << where;
@@ -246,7 +247,7 @@ TEST(OpenChords, EachKeyShowsTheCountsOfTheTable) {
         for (int type = 0; type < kChordTypeCount; ++type) {
             const std::string list = Lookup(kOpenChords, key, type);
             const int expected = kOpenCounts[type][key];
-            EXPECT_EQ(static_cast<int>(ReadVoicingList(list).size()), expected)
+            EXPECT_EQ(static_cast<int>(VariationList::Voicings(list).Codes().size()), expected)
                 << "key " << key << " type " << type;
             if (expected == 0) {
                 EXPECT_EQ(list, "") << "key " << key << " type " << type;
@@ -439,7 +440,8 @@ TEST(OpenChords, TheRuleCheckCatchesUnplayableVoicings) {
 TEST(OpenChords, EveryVoicingOfTheElevenKeysIsAPlayableOpenChord) {
     for (int key = 1; key < 12; ++key) {
         for (int type = 0; type < kChordTypeCount; ++type) {
-            const std::vector<std::string> codes = ReadVoicingList(Lookup(kOpenChords, key, type));
+            const std::vector<std::string> codes =
+                VariationList::Voicings(Lookup(kOpenChords, key, type)).Codes();
             std::vector<std::string> shapes;
             for (const std::string& code : codes) {
                 EXPECT_EQ(BrokenOpenRule(code, key, type), "")

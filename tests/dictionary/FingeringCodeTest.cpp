@@ -1,4 +1,5 @@
 #include "dictionary/FingeringCode.h"
+
 #include "dictionary/PatternCode.h"
 
 #include <gtest/gtest.h>
@@ -61,15 +62,6 @@ TEST(FingeringCode, MalformedPartsAreSkippedAndTheRestKept) {
     EXPECT_FALSE(ReadFingeringCode("$").wellFormed);
 }
 
-TEST(VoicingList, CountAndCodes) {
-    const auto codes = ReadVoicingList("1|0,6,0,0,1,1,2,3,1,2,2,4");
-    ASSERT_EQ(codes.size(), 1u);
-    EXPECT_EQ(codes[0], "0,6,0,0,1,1,2,3,1,2,2,4");
-    EXPECT_TRUE(ReadVoicingList("").empty());
-    EXPECT_EQ(WriteVoicingList({"a", "b"}), "2|a|b");
-    EXPECT_EQ(WriteVoicingList({}), "");
-}
-
 TEST(PatternCode, ReadsEntriesAndRoot) {
     const PatternCode code = ReadPatternCode("6,8,1|6,10,2|5,8,1$C");
     EXPECT_TRUE(code.wellFormed);
@@ -82,12 +74,6 @@ TEST(PatternCode, ReadsEntriesAndRoot) {
     const PatternCode bad = ReadPatternCode("6,8,1|6,10|x,1,1|5,8,1");
     EXPECT_FALSE(bad.wellFormed);
     EXPECT_EQ(bad.notes.size(), 2u);
-}
-
-TEST(PatternList, StartsWithSeparatorAndHasNoTrailingOne) {
-    EXPECT_EQ(WritePatternList({"a", "b"}), "||a||b");
-    EXPECT_EQ(ReadPatternList("||a||b"), (std::vector<std::string>{"a", "b"}));
-    EXPECT_TRUE(ReadPatternList("").empty());
 }
 
 } // namespace

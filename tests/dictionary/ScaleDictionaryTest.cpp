@@ -1,7 +1,7 @@
-#include "dictionary/clsScaleDictionary.h"
-
 #include "dictionary/PatternCode.h"
 #include "dictionary/ScaleRouting.h"
+#include "dictionary/VariationList.h"
+#include "dictionary/clsScaleDictionary.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -21,7 +21,7 @@ std::vector<std::string> Positions(std::string_view scale, std::string_view note
     if (count != nullptr) {
         *count = variationCount;
     }
-    return ReadPatternList(list);
+    return VariationList::Patterns(list).Codes();
 }
 
 int LowestFret(const std::string& pattern) {
@@ -50,7 +50,7 @@ TEST(ScaleDictionary, CMajorClimbsTheNeckThroughShapes4To3) {
     EXPECT_EQ(count, 6);
     EXPECT_EQ(list.substr(0, 2), "||");
     EXPECT_NE(list.substr(list.size() - 2), "||");
-    const std::vector<std::string> positions = ReadPatternList(list);
+    const std::vector<std::string> positions = VariationList::Patterns(list).Codes();
     ASSERT_EQ(positions.size(), 7u);
     EXPECT_EQ(positions[4], kCMajorPosition5);
     EXPECT_EQ(dictionary.GetScale(5, 6), kCMajorPosition5);
@@ -94,7 +94,7 @@ TEST(ScaleDictionary, SixNoteScalesHaveFivePositions) {
     EXPECT_EQ(count, 5);
     clsScaleDictionary dictionary;
     const std::string list = dictionary.ScaleCode("Major Blues", "C-D-D#-E-G-A", count);
-    EXPECT_EQ(ReadPatternList(list).size(), 5u);
+    EXPECT_EQ(VariationList::Patterns(list).Codes().size(), 5u);
     EXPECT_NE(list.substr(list.size() - 2), "||");
     EXPECT_EQ(dictionary.GetScale(6, 5), "");
 }

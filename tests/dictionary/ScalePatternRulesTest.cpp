@@ -1,13 +1,14 @@
 // Every position of every scale in every key, checked against what a guitarist reading it needs:
 // a playable run of consecutive scale notes from string 6 to string 1, where the routing puts it.
+#include "common/Text.h"
 #include "dictionary/FingeringCode.h"
 #include "dictionary/PatternCode.h"
 #include "dictionary/ScaleCatalogue.h"
-#include "dictionary/clsScaleDictionary.h"
 #include "dictionary/ScaleRouting.h"
 #include "dictionary/ScaleTemplates.h"
+#include "dictionary/VariationList.h"
+#include "dictionary/clsScaleDictionary.h"
 #include "theory/Notes.h"
-#include "common/Text.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -69,7 +70,7 @@ TEST_P(EveryScalePosition, IsAPlayableRunOfScaleNotesWhereTheRoutingPutsIt) {
         clsScaleDictionary dictionary;
         int variationCount = 0;
         const std::vector<std::string> positions =
-            ReadPatternList(dictionary.ScaleCode(scale, notes, variationCount));
+            VariationList::Patterns(dictionary.ScaleCode(scale, notes, variationCount)).Codes();
         ASSERT_EQ(static_cast<int>(positions.size()), PositionCountOf(routing)) << key;
 
         for (std::size_t p = 0; p < positions.size(); ++p) {

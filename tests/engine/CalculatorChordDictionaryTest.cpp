@@ -1,8 +1,9 @@
 #include "RecordingListener.h"
-#include "dictionary/clsChordDictionary.h"
 #include "dictionary/FingeringCode.h"
-#include "theory/Notes.h"
+#include "dictionary/VariationList.h"
+#include "dictionary/clsChordDictionary.h"
 #include "engine/clsCalculator.h"
+#include "theory/Notes.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -15,10 +16,18 @@ using testing::RecordingListener;
 using Events = std::vector<std::string>;
 
 std::vector<std::string> Voicings(int family, int key, int type) {
-    return ReadVoicingList(clsChordDictionary().ChordCode(static_cast<std::uint8_t>(family),
-                                                          static_cast<std::uint8_t>(key),
-                                                          static_cast<std::uint8_t>(type)));
+    return VariationList::Voicings(clsChordDictionary().ChordCode(static_cast<std::uint8_t>(family),
+                                                                  static_cast<std::uint8_t>(key),
+                                                                  static_cast<std::uint8_t>(type)))
+        .Codes();
 }
+
+// A m7 as a chord book draws it: the three open shapes x02010, x02013 and x05550, and the two
+// root 6 barre shapes at the fifth fret, 575555 and 575585.
+const std::vector<std::string> kAm7Open = {"0,6,0,0,2,2,0,0,1,1,0,0", "0,6,0,0,2,2,0,0,1,1,3,3",
+                                           "0,6,0,0,5,1,5,2,5,3,0,0"};
+const std::vector<std::string> kAm7Root6 = {"5,1,7,3,5,7,5,7,5,7,5,1;5,6,1",
+                                            "5,1,7,3,5,7,5,7,8,4,5,1;5,6,1"};
 
 // The chord side as the window drives it, answered by the program's own chord dictionary.
 TEST(CalculatorWithChordDictionary, TypicalChordModeSequence) {
@@ -37,27 +46,16 @@ TEST(CalculatorWithChordDictionary, TypicalChordModeSequence) {
     calculator.SetKey("A");
     EXPECT_EQ(listener.Take(), (Events{"OnDisplay(A ||Select an extension...)"}));
 
-    const std::vector<std::string> open = Voicings(kOpenChords, 9, 10);
-    ASSERT_GE(open.size(), 2u);
     calculator.SetExtension(10);
-    EXPECT_EQ(listener.Take(), (Events{"OnDisplay(A m7|1-b3-5-b7|A-C-E-G)",
-                                       "OnVariation(" + std::to_string(open.size()) + ",1)",
-                                       "OnChord(" + open[0] + ")"}));
+    EXPECT_EQ(listener.Take(), (Events{"OnDisplay(A m7|1-b3-5-b7|A-C-E-G)", "OnVariation(3,1)",
+                                       "OnChord(" + kAm7Open[0] + ")"}));
 
     calculator.SetVariation(2);
-    EXPECT_EQ(listener.Take(), (Events{"OnChord(" + open[1] + ")"}));
+    EXPECT_EQ(listener.Take(), (Events{"OnChord(" + kAm7Open[1] + ")"}));
 
-    // The root 6 bar chord: no new display, the variation kept when that list has a second.
-    const std::vector<std::string> root6 = Voicings(kRoot6BarChords, 9, 10);
+    // The root 6 bar chord: no new display, the variation kept as that list has a second.
     calculator.SetType(2);
-    if (root6.empty()) {
-        EXPECT_EQ(listener.Take(), (Events{"OnVariation(0,0)", "NoChord(In Open Chords)"}));
-    } else {
-        const std::size_t shown = root6.size() >= 2 ? 2 : 1;
-        EXPECT_EQ(listener.Take(), (Events{"OnVariation(" + std::to_string(root6.size()) + "," +
-                                               std::to_string(shown) + ")",
-                                           "OnChord(" + root6[shown - 1] + ")"}));
-    }
+    EXPECT_EQ(listener.Take(), (Events{"OnVariation(2,2)", "OnChord(" + kAm7Root6[1] + ")"}));
 }
 
 // Every chord type in every key that has open voicings shows its first one, and one without

@@ -1,9 +1,10 @@
 #include "RecordingListener.h"
 #include "dictionary/ScaleCatalogue.h"
-#include "dictionary/clsScaleDictionary.h"
 #include "engine/clsCalculator.h"
 
 #include <gtest/gtest.h>
+#include <set>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -291,6 +292,43 @@ TEST_F(CalculatorTest, HandlerChoosingAVariationIsWhatTheLookupShows) {
     EXPECT_EQ(calculator.Variation(), 3);
 }
 
+// Eb harmonic minor as a theory book spells it (with B for Cb, as the key's notes are named):
+// the steps of its construction, its pitch classes, and the first and last of its seven
+// positions as a guitarist fingers them.
+constexpr const char* kEbHarmonicMinorDisplay =
+    "OnDisplay(Eb Harmonic Minor|1, 1/2, 1, 1, 1/2, 1-1/2, 1/2|Eb-F-Gb-Ab-Bb-B-D)";
+const std::set<int> kEbHarmonicMinorPitchClasses = {3, 5, 6, 8, 10, 11, 2};
+constexpr const char* kEbHarmonicMinorPosition1 =
+    "6,2,1|6,4,2|6,6,4|5,2,1|5,5,3|5,6,4|4,3,1|4,4,2|4,6,4|3,3,1|3,4,2|3,7,4|2,4,1|2,6,3|2,7,4|"
+    "1,4,1|1,6,3|1,7,4";
+constexpr const char* kEbHarmonicMinorPosition7 =
+    "6,13,1|6,14,2|6,16,4|5,13,1|5,14,2|5,17,4|4,13,1|4,15,3|4,16,4|3,13,1|3,15,3|3,16,4|"
+    "2,15,1|2,16,2|2,18,4|1,14,1|1,16,2|1,18,4";
+constexpr const char* kHarmonicMinorTip =
+    "The Harmonic Minor scale can be used with min, m7, m9, m+7 and other chords within a minor "
+    "key.  Example: You can use an A Harmonic Minor scale over Am, Bm7b5, Dm, and E7.";
+
+// The pitch classes a position sounds, string by string in standard tuning (E A D G B E).
+std::set<int> PitchClassesOf(const std::string& position) {
+    const int openString[] = {0, 4, 11, 7, 2, 9, 4}; // string 1 (high E) to string 6 (low E)
+    std::set<int> classes;
+    std::istringstream entries(position);
+    std::string entry;
+    while (std::getline(entries, entry, '|')) {
+        int string = 0;
+        int fret = 0;
+        char comma = 0;
+        std::istringstream(entry) >> string >> comma >> fret;
+        classes.insert((openString[string] + fret) % 12);
+    }
+    return classes;
+}
+
+TEST(CalculatorWithScaleDictionary, PositionsOfTheTableSoundTheScale) {
+    EXPECT_EQ(PitchClassesOf(kEbHarmonicMinorPosition1), kEbHarmonicMinorPitchClasses);
+    EXPECT_EQ(PitchClassesOf(kEbHarmonicMinorPosition7), kEbHarmonicMinorPitchClasses);
+}
+
 // The scale side against the program's own scale dictionary and catalogue.
 TEST(CalculatorWithScaleDictionary, LooksScalesUpByTheirNotesInTheKey) {
     CalculatorDictionaries scalesOnly = FreshScaleDictionaries();
@@ -302,22 +340,14 @@ TEST(CalculatorWithScaleDictionary, LooksScalesUpByTheirNotesInTheKey) {
     listener.Take();
 
     calculator.SetExtension("Harmonic Minor");
-    int count = 0;
-    clsScale expected;
-    expected.SetScaleCode(
-        clsScaleDictionary().ScaleCode("Harmonic Minor", "Eb-F-Gb-Ab-Bb-B-D", count));
-    ASSERT_EQ(expected.VariationCount(), 7);
-    const Events events = listener.Take();
-    ASSERT_EQ(events.size(), 3u);
-    EXPECT_EQ(events[0], "OnDisplay(Eb Harmonic Minor|1, 1/2, 1, 1, 1/2, 1-1/2, 1/2|"
-                         "Eb-F-Gb-Ab-Bb-B-D)");
-    EXPECT_EQ(events[1], "OnVariation(7,1)");
-    const std::string tip(ScaleRowByName("Harmonic Minor")->tip);
-    EXPECT_EQ(events[2], "OnScale(" + expected.GetScale(1) + "|" + tip + ")");
-    EXPECT_FALSE(expected.GetScale(1).empty());
+    const std::string tip = kHarmonicMinorTip;
+    EXPECT_EQ(listener.Take(),
+              (Events{kEbHarmonicMinorDisplay, "OnVariation(7,1)",
+                      "OnScale(" + std::string(kEbHarmonicMinorPosition1) + "|" + tip + ")"}));
 
     calculator.SetVariation(7);
-    EXPECT_EQ(listener.Take(), (Events{"OnScale(" + expected.GetScale(7) + "|" + tip + ")"}));
+    EXPECT_EQ(listener.Take(),
+              (Events{"OnScale(" + std::string(kEbHarmonicMinorPosition7) + "|" + tip + ")"}));
 
     // Pentatonic scales have five positions: the seventh falls back to the first.
     calculator.SetExtension("Pentatonic Minor");

@@ -1,6 +1,9 @@
 #include "cli/Commands.h"
 #include "common/Text.h"
 #include "dictionary/PatternCode.h"
+#include "dictionary/VariationList.h"
+#include "midi/StandardMidiFile.h"
+#include "midi/backends/WaveRender.h"
 #include "support/CliRun.h"
 #include "support/StandardMidiFileReader.h"
 #include "support/TempFolder.h"
@@ -60,7 +63,7 @@ TEST(PlayCommand, ChordAndScaleFromTheDictionaries) {
     const CliRun scale = RunCli({"play", "scale", "C", "Major", "--tempo", "9", "--midi", path});
     ASSERT_EQ(scale.status, 0) << scale.err;
     const CliRun list = RunCli({"scale", "C", "Major", "--list"});
-    const std::vector<std::string> positions = ReadPatternList(Trimmed(list.out));
+    const std::vector<std::string> positions = VariationList::Patterns(Trimmed(list.out)).Codes();
     ASSERT_FALSE(positions.empty());
     std::vector<int> expected = SoundingNotes(ReadPatternCode(positions[0]));
     for (std::size_t i = expected.size() - 1; i-- > 0;) {

@@ -32,6 +32,16 @@ public:
     std::string key;
 };
 
+// Installs a settings store for the life of the guard and puts a fresh one back however the test
+// ends, so a failed assertion leaves no board of a later test reading this test's settings.
+class ScopedSettings {
+public:
+    explicit ScopedSettings(SettingsStore& store) { InstallSettings(&store); }
+    ~ScopedSettings() { InstallSettings(nullptr); }
+    ScopedSettings(const ScopedSettings&) = delete;
+    ScopedSettings& operator=(const ScopedSettings&) = delete;
+};
+
 // A board on a recording surface, with its own settings, key, event log and label switches.
 class BoardTest : public ::testing::Test {
 protected:

@@ -1,3 +1,4 @@
+#include "BoardFixture.h"
 #include "common/SettingsStore.h"
 #include "neck/Fretboard.h"
 #include "neck/NeckGeometry.h"
@@ -41,9 +42,6 @@ bool AnyPixel(const QImage& image, int left, int top, int width, int height,
 
 class SurfacePixelsTest : public ::testing::TestWithParam<double> {
 protected:
-    SurfacePixelsTest() { InstallSettings(&settings); }
-    ~SurfacePixelsTest() override { InstallSettings(nullptr); }
-
     // Draws the same thing on a recording surface and on an image, and checks that each text
     // the recording says was drawn left ink in its cell on the image.
     void ExpectInkWhereTextWasDrawn(const std::function<void(Fretboard&)>& draw) {
@@ -75,6 +73,7 @@ protected:
     }
 
     MemorySettingsStore settings;
+    test::ScopedSettings installed{settings};
 };
 
 TEST_P(SurfacePixelsTest, ChordMarksAreInkedWhereTheyWereDrawn) {
@@ -90,11 +89,10 @@ INSTANTIATE_TEST_SUITE_P(Ratios, SurfacePixelsTest, ::testing::Values(1.0, 2.0))
 
 TEST(ImageSurface, BarreLinesTenTwipsApartStayApartOnScreen) {
     MemorySettingsStore settings;
-    InstallSettings(&settings);
+    const test::ScopedSettings installed(settings);
     ImageSurface surface(kNeckWidth, kNeckHeight);
     Fretboard board(surface);
     board.WriteChord("6,1,8,3,6,7,6,7,6,7,6,1;6,6,1"); // lines at 1290 and 1300 twips
-    InstallSettings(nullptr);
     const QImage& pixels = surface.Bitmap();
     const int x = 675 / 15; // between strings 5 and 4
     EXPECT_TRUE(IsWhite(pixels.pixel(x, 85)));
@@ -105,11 +103,10 @@ TEST(ImageSurface, BarreLinesTenTwipsApartStayApartOnScreen) {
 
 TEST(ImageSurface, ANewPixelRatioRedrawsWhatWasDrawn) {
     MemorySettingsStore settings;
-    InstallSettings(&settings);
+    const test::ScopedSettings installed(settings);
     ImageSurface surface(kNeckWidth, kNeckHeight);
     Fretboard board(surface);
     board.WriteChord("0,6,3,3,2,2,0,0,1,1,0,0$C");
-    InstallSettings(nullptr);
     surface.SetPixelRatio(2);
     const QImage& pixels = surface.Bitmap();
     EXPECT_EQ(pixels.size(), QSize(246, 728));
@@ -118,11 +115,10 @@ TEST(ImageSurface, ANewPixelRatioRedrawsWhatWasDrawn) {
 
 TEST(PainterSurface, PaintsABoardPictureAtAnOffset) {
     MemorySettingsStore settings;
-    InstallSettings(&settings);
+    const test::ScopedSettings installed(settings);
     RecordingSurface recording;
     Fretboard board(recording);
     board.WriteChord("0,6,3,3,2,2,0,0,1,1,0,0$C");
-    InstallSettings(nullptr);
 
     QImage sheet(400, 500, QImage::Format_RGB32);
     sheet.fill(Qt::white);

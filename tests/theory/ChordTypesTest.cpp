@@ -73,7 +73,7 @@ TEST(ChordTypeCatalogue, ColoursGroupTheFamilies) {
         }
         EXPECT_EQ(type.colour, expected) << type.name;
     }
-    EXPECT_EQ(WindowsColourValue(ChordColour::LightCyan), 0x00FFFFC0u);
+    EXPECT_EQ(ChordColourBgr(ChordColour::LightCyan), 0x00FFFFC0u);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "app/controls/ctlButton.h"
 
-#include "app/controls/TwipsLayout.h"
-#include "common/Twips.h"
+#include "app/controls/WidgetColours.h"
+#include "common/qt/TwipsLayout.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>

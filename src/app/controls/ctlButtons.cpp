@@ -1,7 +1,8 @@
 #include "app/controls/ctlButtons.h"
 
-#include "app/controls/TwipsLayout.h"
-#include "common/Twips.h"
+#include "app/controls/PadButton.h"
+#include "app/controls/WidgetColours.h"
+#include "common/qt/TwipsLayout.h"
 
 #include <array>
 
@@ -26,7 +27,7 @@ constexpr std::array<SideButton, 4> kSideButtons = {{
 
 ctlButtons::ctlButtons(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("ctlButtons"));
-    setFixedSize(TwipsToPixelsRounded(150), TwipsToPixelsRounded(480));
+    FixSizeTwips(this, 150, 480);
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
     for (std::size_t i = 0; i < kSideButtons.size(); ++i) {

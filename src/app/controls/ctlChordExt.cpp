@@ -1,6 +1,8 @@
 #include "app/controls/ctlChordExt.h"
 
-#include "common/Twips.h"
+#include "app/controls/PadButton.h"
+#include "app/controls/WidgetColours.h"
+#include "common/qt/TwipsLayout.h"
 #include "theory/ChordTypes.h"
 
 namespace fretlore {
@@ -45,7 +47,7 @@ void PlaceInGrid(QWidget* button, int column, int row) {
 
 ctlChordExt::ctlChordExt(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("ChordExt"));
-    setFixedSize(TwipsToPixelsRounded(1950), TwipsToPixelsRounded(2900));
+    FixSizeTwips(this, 1950, 2900);
     auto* holder = new QWidget(this);
     holder->setObjectName(QStringLiteral("picHolder"));
     PlaceTwips(holder, 20, 20, 1920, 2860);

@@ -1,7 +1,7 @@
 #include "app/controls/ctlDis.h"
 
-#include "app/controls/TwipsLayout.h"
-#include "common/Twips.h"
+#include "app/controls/WidgetColours.h"
+#include "common/qt/TwipsLayout.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -27,7 +27,7 @@ std::size_t Slot(int line) {
 
 ctlDis::ctlDis(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Display"));
-    setFixedSize(TwipsToPixelsRounded(1965), TwipsToPixelsRounded(1920));
+    FixSizeTwips(this, 1965, 1920);
     QPalette dark = palette();
     dark.setColor(QPalette::Window, dark.color(QPalette::ButtonText));
     setPalette(dark);

@@ -1,6 +1,8 @@
 #include "app/controls/ctlKey.h"
 
-#include "common/Twips.h"
+#include "app/controls/PadButton.h"
+#include "app/controls/WidgetColours.h"
+#include "common/qt/TwipsLayout.h"
 
 namespace fretlore {
 
@@ -31,7 +33,7 @@ const QColor kAccidentalFace(224, 224, 224);
 
 ctlKey::ctlKey(QWidget* parent) : QWidget(parent), holder_(new QWidget(this)) {
     setObjectName(QStringLiteral("Key"));
-    setFixedSize(TwipsToPixelsRounded(1950), TwipsToPixelsRounded(735));
+    FixSizeTwips(this, 1950, 735);
     holder_->setObjectName(QStringLiteral("picHolder"));
     holder_->setFocusPolicy(Qt::StrongFocus);
     PlaceTwips(holder_, 20, 20, 1920, 705);

@@ -1,8 +1,9 @@
 #include "app/controls/ctlPosition.h"
 
-#include "common/Twips.h"
-#include "dictionary/clsChordDictionary.h"
+#include "app/controls/PadButton.h"
+#include "common/qt/TwipsLayout.h"
 #include "dictionary/ScaleCatalogue.h"
+#include "dictionary/clsChordDictionary.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>
@@ -22,7 +23,7 @@ QString ToQString(std::string_view text) {
 ctlPosition::ctlPosition(QWidget* parent)
     : QWidget(parent), list_(new QComboBox(this)), holder_(new QWidget(this)) {
     setObjectName(QStringLiteral("Pos"));
-    setFixedSize(TwipsToPixelsRounded(1965), TwipsToPixelsRounded(585));
+    FixSizeTwips(this, 1965, 585);
     list_->setObjectName(QStringLiteral("cboType"));
     list_->setEditable(false);
     list_->setFont(CaptionFont());

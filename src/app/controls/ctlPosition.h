@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/controls/TwipsLayout.h"
+#include "app/controls/PadButton.h"
 
 #include <QStringList>
 #include <QWidget>

@@ -1,7 +1,7 @@
 #include "app/controls/ctlScaleExt.h"
 
-#include "app/controls/TwipsLayout.h"
-#include "common/Twips.h"
+#include "app/controls/PadButton.h"
+#include "common/qt/TwipsLayout.h"
 #include "dictionary/ScaleCatalogue.h"
 
 #include <string_view>
@@ -10,7 +10,7 @@ namespace fretlore {
 
 ctlScaleExt::ctlScaleExt(QWidget* parent) : QWidget(parent), holder_(new QWidget(this)) {
     setObjectName(QStringLiteral("ScaleExt"));
-    setFixedSize(TwipsToPixelsRounded(1950), TwipsToPixelsRounded(2900));
+    FixSizeTwips(this, 1950, 2900);
     holder_->setObjectName(QStringLiteral("picHolder"));
     holder_->setFocusPolicy(Qt::StrongFocus);
     PlaceTwips(holder_, 20, 20, 1920, 2860);

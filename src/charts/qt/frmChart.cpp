@@ -3,8 +3,8 @@
 #include "charts/qt/BusyPointer.h"
 #include "charts/qt/SheetPrinter.h"
 #include "common/Prompter.h"
-#include "common/Twips.h"
 #include "common/qt/ScreenPlacement.h"
+#include "common/qt/TwipsLayout.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -27,14 +27,6 @@ using charts::kSheetWidth;
 
 constexpr int kSlideLeft = 1000;
 constexpr int kWideEnoughWindow = 10710;
-
-int Px(int twips) {
-    return TwipsToPixelsRounded(twips);
-}
-
-int Twips(int pixels) {
-    return pixels * kTwipsPerPixel;
-}
 
 // The sheet itself: each paint draws just the rows it uncovers from the sheet's drawing steps,
 // so even a chart of a thousand grids opens at once and holds no picture of itself.
@@ -77,11 +69,9 @@ frmChart::frmChart(QWidget* parent) : QMainWindow(parent) {
 
     auto* slide = new SheetSlide(picFrame, m_sheet);
     slide->setObjectName(QStringLiteral("picSlide"));
-    QFont tahoma(QStringLiteral("DejaVu Sans"));
-    tahoma.setPointSizeF(8.25);
-    slide->setFont(tahoma);
+    slide->setFont(ListFont());
     picSlide = slide;
-    picSlide->setGeometry(Px(kSlideLeft), 0, Px(kSheetWidth), Px(charts::kRowHeight));
+    PlaceTwips(picSlide, kSlideLeft, 0, kSheetWidth, charts::kRowHeight);
 
     VScroll1 = new QScrollBar(Qt::Vertical, picFrame);
     VScroll1->setObjectName(QStringLiteral("VScroll1"));
@@ -112,7 +102,7 @@ frmChart::frmChart(QWidget* parent) : QMainWindow(parent) {
     mnuClose = file->addAction(QStringLiteral("&Close"), this, &QWidget::close);
     mnuClose->setObjectName(QStringLiteral("mnuClose"));
 
-    resize(Px(9285), Px(6240));
+    ResizeTwips(this, 9285, 6240);
     CentreOnPrimaryScreen(*this);
 }
 
@@ -120,7 +110,7 @@ void frmChart::SetSheet(charts::ChartSheet sheet) {
     m_sheet = std::move(sheet);
     setWindowTitle(QString::fromStdString(m_sheet.title));
     picSlide->update();
-    picSlide->resize(Px(kSheetWidth), Px(m_sheet.height));
+    ResizeTwips(picSlide, kSheetWidth, m_sheet.height);
     FrameResized();
 }
 
@@ -172,9 +162,9 @@ void frmChart::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     // Past this width the whole sheet shows and there is nothing to scroll sideways; below it
     // the sheet scrolls until its right edge is in view.
-    const int frameWidth = Twips(picFrame->width());
-    const int frameHeight = Twips(picFrame->height());
-    const int sideways = Twips(width()) >= kWideEnoughWindow
+    const int frameWidth = PixelsToTwips(picFrame->width());
+    const int frameHeight = PixelsToTwips(picFrame->height());
+    const int sideways = PixelsToTwips(width()) >= kWideEnoughWindow
                              ? 0
                              : std::max(0, kSlideLeft + kSheetWidth + 320 - frameWidth);
     HScroll1->setMaximum(sideways);
@@ -186,14 +176,16 @@ void frmChart::FrameResized() {
     const int frameWidth = picFrame->width();
     const int frameHeight = picFrame->height();
     const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    VScroll1->setGeometry(frameWidth - Px(320), 0, extent, frameHeight - Px(60));
-    HScroll1->setGeometry(0, frameHeight - (extent + Px(60)), frameWidth - Px(320), extent);
-    VScroll1->setMaximum(std::max(0, m_sheet.height - Twips(frameHeight) + 300));
+    VScroll1->setGeometry(frameWidth - TwipsToPixelsRounded(320), 0, extent,
+                          frameHeight - TwipsToPixelsRounded(60));
+    HScroll1->setGeometry(0, frameHeight - (extent + TwipsToPixelsRounded(60)),
+                          frameWidth - TwipsToPixelsRounded(320), extent);
+    VScroll1->setMaximum(std::max(0, m_sheet.height - PixelsToTwips(frameHeight) + 300));
     PlaceSheet();
 }
 
 void frmChart::PlaceSheet() {
-    picSlide->move(Px(kSlideLeft - HScroll1->value()), Px(-VScroll1->value()));
+    MoveTwips(picSlide, kSlideLeft - HScroll1->value(), -VScroll1->value());
 }
 
 } // namespace fretlore

@@ -1,7 +1,7 @@
 #include "midi/qt/ctlMIDI.h"
 
 #include "common/SettingsRegistry.h"
-#include "common/Twips.h"
+#include "common/qt/TwipsLayout.h"
 #include "midi/MidiOut.h"
 #include "midi/qt/DeviceErrorBox.h"
 #include "midi/qt/ListWidgetDeviceList.h"
@@ -32,7 +32,7 @@ ctlMIDI::ctlMIDI(QWidget* parent, PlayerClock* clock)
       hsbTempo_(new QScrollBar(Qt::Horizontal, this)), lblTempo_(new QLabel(this)) {
     setObjectName(QStringLiteral("ctlMIDI"));
     setFocusPolicy(Qt::StrongFocus);
-    setFixedSize(TwipsToPixelsRounded(kWidthTwips), TwipsToPixelsRounded(kHeightTwips));
+    FixSizeTwips(this, kWidthTwips, kHeightTwips);
 
     const int height = TwipsToPixelsRounded(kHeightTwips);
     const int buttonHeight = height * 2 / 3;

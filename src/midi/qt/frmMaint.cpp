@@ -1,8 +1,8 @@
 #include "midi/qt/frmMaint.h"
 
 #include "common/SettingsRegistry.h"
-#include "common/Twips.h"
 #include "common/qt/ScreenPlacement.h"
+#include "common/qt/TwipsLayout.h"
 #include "midi/InstrumentList.h"
 #include "midi/MidiOut.h"
 #include "midi/MidiPlayer.h"
@@ -27,18 +27,6 @@ namespace {
 constexpr int kPlayerChannel = 0;
 constexpr int kGeneralMidiBank = 0;
 
-QRect TwipsRect(int left, int top, int width, int height) {
-    return {TwipsToPixelsRounded(left), TwipsToPixelsRounded(top), TwipsToPixelsRounded(width),
-            TwipsToPixelsRounded(height)};
-}
-
-QFont ChooserFont(bool bold) {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPointSizeF(8.25);
-    font.setBold(bold);
-    return font;
-}
-
 void SelectRow(QListWidget& list, int row) {
     list.setCurrentRow(row >= 0 && row < list.count() ? row : -1);
 }
@@ -51,16 +39,16 @@ frmMaint::frmMaint(QWidget* parent)
       btnPreview_(new QPushButton(tr("Preview"), this)) {
     setObjectName(QStringLiteral("frmMaint"));
     setModal(true);
-    setFixedSize(TwipsToPixelsRounded(3675), TwipsToPixelsRounded(3660));
+    FixSizeTwips(this, 3675, 3660);
 
     lblCaption_->setObjectName(QStringLiteral("lblCaption"));
     lblCaption_->setGeometry(TwipsRect(240, 240, 3180, 255));
-    lblCaption_->setFont(ChooserFont(true));
+    lblCaption_->setFont(ListFont(true));
     lblCaption_->installEventFilter(this);
 
     lst_->setObjectName(QStringLiteral("lst"));
     lst_->setGeometry(TwipsRect(240, 480, 3180, 2400));
-    lst_->setFont(ChooserFont(false));
+    lst_->setFont(ListFont(false));
 
     btnOk_->setObjectName(QStringLiteral("btnOk"));
     btnOk_->setGeometry(TwipsRect(1960, 3000, 1475, 375));

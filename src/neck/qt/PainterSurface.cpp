@@ -15,11 +15,11 @@ QColor ToQColor(Rgb colour) {
     return QColor(colour.r, colour.g, colour.b);
 }
 
-// DejaVu Sans runs wider than the Tahoma the board names; this keeps a finger number and its
-// leading blank inside the gap cut in the string.
+// DejaVu Sans runs wider than the sans face the board's marks are measured in; this keeps a
+// finger number and its leading blank inside the gap cut in the string.
 constexpr double kSansScale = 0.9;
 
-// The installed font that stands in for a named one, sized for the placement.
+// The installed font that stands in for the face a board asks for, sized for the placement.
 QFont StandInFont(const FontSpec& wanted, double unitsPerTwip) {
     QFont standIn;
     const bool fixedPitch = wanted.face == "Courier New" || wanted.face == "Courier";
@@ -53,8 +53,8 @@ void PaintDrawOp(QPainter& painter, const DrawOp& op, const TwipsPlacement& plac
                          ToQColor(op.colour));
         break;
     case DrawOp::Kind::Line: {
-        // Lines lie on whole device pixels, so lines ten twips apart (a barre) stay apart
-        // instead of blurring into one.
+        // Lines lie on whole device pixels, so lines ten twips apart (a barre) stay apart instead
+        // of blurring into one.
         const double ratio =
             painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1;
         const double width = std::max(1.0, std::round(kTwipsPerPixel * s * ratio));

@@ -1,7 +1,7 @@
 #include "neck/qt/ctlNeck.h"
 
 #include "common/SettingsRegistry.h"
-#include "common/Twips.h"
+#include "common/qt/TwipsLayout.h"
 #include "neck/NeckGeometry.h"
 
 #include <QEvent>
@@ -28,7 +28,7 @@ ctlNeck::ctlNeck(QWidget* parent)
       board_(surface_, StoredNeckLabels()) {
     setObjectName(QStringLiteral("Neck"));
     // The board is drawn for one size only; a container cannot stretch it.
-    setFixedSize(TwipsToPixelsRounded(kNeckWidth), TwipsToPixelsRounded(kNeckHeight));
+    FixSizeTwips(this, kNeckWidth, kNeckHeight);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     board_.SetListener(&relay_);
