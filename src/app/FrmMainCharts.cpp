@@ -77,7 +77,7 @@ void frmMain::StartCharts() {
         chartFileTag_.clear();
     }
     if (tabWindow_) {
-        chartControl_->SetLstItems(tabWindow_->lstChartItems());
+        chartControl_->ShowItemsIn(tabWindow_->lstChartItems());
     }
     QString startChart = lblChart_->text();
     startChart.remove(QStringLiteral("Chart:"));
@@ -176,11 +176,11 @@ void frmMain::OnChartClick(const QString& chartFile, const QString& chartName) {
 }
 
 // Each chart view is let go when its window closes, or at once when it showed nothing.
-void frmMain::ShowChart(const QString& chartFile, const QString& chartName) {
+void frmMain::ShowChart(const ChartSelection& chart) {
     auto* view = new clsChart(this);
     objChart_ = view;
     connect(view, &clsChart::OnUnload, this, [view] { view->deleteLater(); });
-    view->ShowChart(chartFile, chartName);
+    view->ShowChart(chart);
     if (view->ChartForm() == nullptr) {
         view->deleteLater();
     }
@@ -192,7 +192,8 @@ clsChart* frmMain::ChartView() const {
 }
 
 void frmMain::ViewCurrentChart() {
-    ShowChart(Q(settings::Text(settings::kChartFile)), Q(settings::Text(settings::kChartName)));
+    ShowChart(ChartSelection::File(Q(settings::Text(settings::kChartFile)),
+                                   Q(settings::Text(settings::kChartName))));
 }
 
 } // namespace fretlore

@@ -21,6 +21,7 @@ namespace fretlore {
 
 class clsCalculator;
 class clsChart;
+struct ChartSelection;
 class ctlMIDI;
 class ctlButtons;
 class ctlChartControls;
@@ -147,7 +148,7 @@ private:
     void ConfigureChartMode(int mode);
     void AddToChart();
     void OnChartClick(const QString& chartFile, const QString& chartName);
-    void ShowChart(const QString& chartFile, const QString& chartName);
+    void ShowChart(const ChartSelection& chart);
     void ViewCurrentChart();
 
     // chord generator

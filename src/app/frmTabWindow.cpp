@@ -7,7 +7,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLinearGradient>
-#include <QListWidget>
+#include <QListView>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -16,7 +16,7 @@ namespace fretlore {
 
 frmTabWindow::frmTabWindow(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), shpShape_(new QWidget(this)),
-      lblTip_(new QLabel(this)), lstChartItems_(new QListWidget(this)),
+      lblTip_(new QLabel(this)), lstChartItems_(new QListView(this)),
       txtTab_(new QPlainTextEdit(this)), cmdButton_(new QPushButton(this)) {
     setObjectName(QStringLiteral("frmTabWindow"));
     setWindowTitle(QStringLiteral("Tab Window"));

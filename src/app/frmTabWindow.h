@@ -4,14 +4,15 @@
 #include <QWidget>
 
 class QLabel;
-class QListWidget;
+class QListView;
 class QPlainTextEdit;
 class QPushButton;
 
 namespace fretlore {
 
 // The small borderless companion window beside the main window: the tablature of the current
-// chord or scale, the scale's usage tip, or the items of the current chart.
+// chord or scale, the scale's usage tip, or the items of the current chart
+// (the chart manager fills the item list).
 class frmTabWindow : public QWidget {
     Q_OBJECT
 public:
@@ -26,7 +27,7 @@ public:
 
     QPlainTextEdit* txtTab() const { return txtTab_; }
     QLabel* lblTip() const { return lblTip_; }
-    QListWidget* lstChartItems() const { return lstChartItems_; }
+    QListView* lstChartItems() const { return lstChartItems_; }
     QPushButton* cmdButton() const { return cmdButton_; }
 
     QString TabText() const;
@@ -46,7 +47,7 @@ protected:
 private:
     QWidget* shpShape_;
     QLabel* lblTip_;
-    QListWidget* lstChartItems_;
+    QListView* lstChartItems_;
     QPlainTextEdit* txtTab_;
     QPushButton* cmdButton_;
     QColor shapeFill_ = Qt::white;

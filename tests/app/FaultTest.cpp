@@ -1,4 +1,5 @@
 #include "PlaybackFixture.h"
+#include "ScopedInstall.h"
 #include "charts/ChartFolder.h"
 #include "common/qt/QtSettingsStore.h"
 #include "midi/InstrumentList.h"
@@ -83,6 +84,16 @@ protected:
     ~FaultTest() override {
         window_.reset();
         InstallSettings(&settings_);
+    }
+
+    // The test's own synthesizer and ports in place of the recording device; the window closes
+    // its device on them before they go, however the test ends.
+    ScopedInstall Backends(MidiBackend& synthesizer, MidiBackend& ports) {
+        return ScopedInstall([&] { InstallMidiBackends(&synthesizer, &ports); },
+                             [this] {
+                                 window_.reset();
+                                 InstallMidiBackends(nullptr, nullptr);
+                             });
     }
 
     // Settings kept in an INI file at `path`, as the program keeps them.
@@ -329,14 +340,13 @@ TEST_F(FaultTest, AMissingSoundFontIsReportedOnceAndTheWindowWorksInSilence) {
     options.soundFont = (dataDir_.Path() / "gone.sf2").string();
     SynthBackend synth(options);
     PortBackend noSequencer("/nonexistent/snd/seq");
-    InstallMidiBackends(&synth, &noSequencer);
+    const ScopedInstall backends = Backends(synth, noSequencer);
     Start();
     ExpectOneDeviceError(prompter_);
     EXPECT_FALSE(MIDI_OUT::IsDeviceOpen());
     ExpectAWorkingWindow();
     EXPECT_EQ(prompter_.shown.size(), 1u);
     ExpectItCloses();
-    InstallMidiBackends(nullptr, nullptr);
 }
 
 TEST_F(FaultTest, ASoundServerThatHangsUpIsReportedOnceAndTheWindowWorksInSilence) {
@@ -349,14 +359,13 @@ TEST_F(FaultTest, ASoundServerThatHangsUpIsReportedOnceAndTheWindowWorksInSilenc
     options.audioDrivers = {"pulseaudio", "pipewire"};
     SynthBackend synth(options);
     PortBackend noSequencer("/nonexistent/snd/seq");
-    InstallMidiBackends(&synth, &noSequencer);
+    const ScopedInstall backends = Backends(synth, noSequencer);
     Start();
     ExpectOneDeviceError(prompter_);
     EXPECT_GE(server.Refused(), 1);
     EXPECT_FALSE(MIDI_OUT::IsDeviceOpen());
     ExpectAWorkingWindow();
     ExpectItCloses();
-    InstallMidiBackends(nullptr, nullptr);
 }
 
 } // namespace

@@ -57,6 +57,14 @@ frmMain& MainWindowTest::Start(CalculatorDictionaries dictionaries) {
     return *window_;
 }
 
+ScopedInstall MainWindowTest::SettingsFile(SettingsStore& store) {
+    return ScopedInstall([&store] { InstallSettings(&store); },
+                         [this] {
+                             window_.reset();
+                             InstallSettings(&settings_);
+                         });
+}
+
 QPushButton* MainWindowTest::Button(const QString& path) const {
     QObject* at = window_.get();
     for (const QString& name : path.split(QLatin1Char('/'))) {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "MainWindowFixture.h"
-#include "app/frmTabWindow.h"
 #include "app/Settings.h"
 #include "app/controls/ctlDis.h"
+#include "app/frmTabWindow.h"
 #include "charts/ChartFolder.h"
 #include "charts/qt/ctlChartControls.h"
 #include "midi/MidiPlayer.h"
@@ -13,6 +13,7 @@
 #include "neck/qt/ctlNeck.h"
 
 #include <QLabel>
+#include <QListView>
 #include <QListWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -48,7 +49,15 @@ protected:
     QString ChartLabel() const {
         return window_->findChild<QLabel*>(QStringLiteral("lblChart"))->text();
     }
-    QListWidget& ChartItems() const { return *window_->TabWindowForm()->lstChartItems(); }
+    QListView& ChartItems() const { return *window_->TabWindowForm()->lstChartItems(); }
+    int ChartItemCount() const { return ChartItems().model()->rowCount(); }
+    QString ChartItemText(int row) const {
+        return ChartItems().model()->index(row, 0).data().toString();
+    }
+    int ChartItemRow() const { return ChartItems().currentIndex().row(); }
+    void SetChartItemRow(int row) {
+        ChartItems().setCurrentIndex(ChartItems().model()->index(row, 0));
+    }
 
     std::vector<int> NotesPlayed() const { return midi_.NotesStruck(); }
     // Each note once, lowest first: a strum may strike a string twice, a scale runs back down.

@@ -1,8 +1,9 @@
 #include "PlaybackFixture.h"
-#include "app/frmEnterTab.h"
-#include "app/frmTabWindow.h"
+#include "ScopedInstall.h"
 #include "app/Settings.h"
 #include "app/controls/ctlDis.h"
+#include "app/frmEnterTab.h"
+#include "app/frmTabWindow.h"
 #include "charts/ChartFolder.h"
 #include "charts/qt/clsChart.h"
 #include "charts/qt/ctlChartControls.h"
@@ -169,7 +170,12 @@ TEST_F(PlaybackTest, ClosingDuringPlaySilencesAndClosesTheDeviceAtOnce) {
 
 TEST_F(ChooserTest, ChosenDeviceOpensWithThePlayersInstrument) {
     RecordingBackend port({"Port A"});
-    InstallMidiBackends(&midi_, &port);
+    // The window closes its device before the port goes.
+    const ScopedInstall ports([&] { InstallMidiBackends(&midi_, &port); },
+                              [this] {
+                                  window_.reset();
+                                  InstallMidiBackends(nullptr, nullptr);
+                              });
     Start();
     Choose("cmdDevices", 1);
     EXPECT_FALSE(midi_.IsOpen());
@@ -178,8 +184,6 @@ TEST_F(ChooserTest, ChosenDeviceOpensWithThePlayersInstrument) {
     ASSERT_FALSE(port.Messages().empty());
     EXPECT_EQ(port.Messages().back().Status(), kProgramChange);
     EXPECT_EQ(port.Messages().back().Data1(), window_->Player()->Sound());
-    window_.reset();
-    InstallMidiBackends(nullptr, nullptr);
 }
 
 TEST_F(ChooserTest, ChosenInstrumentAndStrumAreUsedAndRemembered) {
@@ -210,7 +214,7 @@ TEST_F(PlaybackTest, ChartPlayStepsThroughTheChartAndReturnsToItsStartItem) {
     midi_.ClearMessages();
     Play();
     EXPECT_EQ(shown.size(), 3); // items 2 and 3 as the loop steps, then item 1 again
-    EXPECT_EQ(ChartItems().currentRow(), 0);
+    EXPECT_EQ(ChartItemRow(), 0);
     EXPECT_EQ(Line(1), QStringLiteral("End_1"));
     EXPECT_GE(NotesPlayed().size(), 3U * 6U);
     ExpectReady();
@@ -220,10 +224,10 @@ TEST_F(PlaybackTest, StopBetweenChartItemsEndsThePlayAtItsStartItem) {
     Start();
     SelectChart(QStringLiteral("Prog_House"));
     Choose(window_->HiddenMenu(), QStringLiteral("Play Charts"));
-    ChartItems().setCurrentRow(2);
+    SetChartItemRow(2);
     QList<int> rowsShown;
     QObject::connect(window_->ChartControl(), &ctlChartControls::OnItemShown, window_.get(), [&] {
-        rowsShown << ChartItems().currentRow();
+        rowsShown << ChartItemRow();
         // Stop while the second item of the play sounds.
         if (rowsShown.size() == 1) {
             QTimer::singleShot(0, window_.get(), [this] {
@@ -235,7 +239,7 @@ TEST_F(PlaybackTest, StopBetweenChartItemsEndsThePlayAtItsStartItem) {
     // Items 2 and 3 were played; the loop had moved on to 4 when it saw the Stop, and the
     // selection goes back to where the play started.
     EXPECT_EQ(rowsShown, (QList<int>{3, 4, 2}));
-    EXPECT_EQ(ChartItems().currentRow(), 2);
+    EXPECT_EQ(ChartItemRow(), 2);
     ExpectReady();
 }
 
@@ -281,7 +285,7 @@ TEST_F(PlaybackTest, SelectingAChartMakesItTheCurrentChartAndRemembersIt) {
     Start();
     EXPECT_EQ(ChartLabel(), QStringLiteral("Chart: Prog_Hotel"));
     EXPECT_EQ(window_->ChartControl()->ChartName(), QStringLiteral("Prog_Hotel"));
-    EXPECT_EQ(ChartItems().count(), 8);
+    EXPECT_EQ(ChartItemCount(), 8);
 }
 
 TEST_F(PlaybackTest, ViewCurrentChartShowsTheRememberedChartUntilItsWindowCloses) {
@@ -365,7 +369,7 @@ TEST_P(AddToChart, WritesOneLineAndListsTheSameCode) {
     ctlChartControls& chart = *window_->ChartControl();
     ASSERT_EQ(chart.ItemCount(), 4);
     EXPECT_EQ(chart.GetItemCode(3).toStdString(), line);
-    EXPECT_EQ(ChartItems().item(3)->text().toStdString(), c.caption);
+    EXPECT_EQ(ChartItemText(3).toStdString(), c.caption);
     ASSERT_EQ(prompter_.shown.size(), 1U);
     EXPECT_EQ(prompter_.shown[0].text, std::string(c.caption) + " added to \"End_1\" chart.");
     EXPECT_EQ(prompter_.shown[0].icon, MessageIcon::Information);

@@ -4,7 +4,7 @@
 #include "support/ScriptedPrompter.h"
 #include "support/TempFolder.h"
 
-#include <QListWidget>
+#include <QListView>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ protected:
 
     void Start(const QString& startChart = QString()) {
         Connect();
-        ctl.SetLstItems(&items);
+        ctl.ShowItemsIn(&items);
         if (!startChart.isEmpty()) {
             ctl.SetStartChart(startChart);
         }
@@ -40,9 +40,12 @@ protected:
 
     std::vector<std::string> TakeEvents() { return std::exchange(events, {}); }
 
+    int ListedItems() const { return items.model()->rowCount(); }
+    QString ListedItem(int row) const { return items.model()->index(row, 0).data().toString(); }
+
     test::ScopedDataDir data;
     test::ScriptedPrompter prompter;
-    QListWidget items;
+    QListView items;
     ctlChartControls ctl;
     std::vector<std::string> events;
 
@@ -57,11 +60,12 @@ protected:
                 log("OnChartClick " + fs::path(file.toStdString()).filename().string() + "|" +
                     name.toStdString());
             });
-        QObject::connect(&ctl, &ctlChartControls::OnChartView,
-                         [log](const QString& file, const QString& name) {
-                             log("OnChartView " + fs::path(file.toStdString()).filename().string() +
-                                 "|" + name.toStdString());
-                         });
+        QObject::connect(&ctl, &ctlChartControls::OnChartView, [log](const ChartSelection& chart) {
+            log("OnChartView " +
+                (chart.IsBlank() ? std::string("BLANK")
+                                 : fs::path(chart.file.toStdString()).filename().string()) +
+                "|" + chart.name.toStdString());
+        });
         QObject::connect(&ctl, &ctlChartControls::ShowChartMap,
                          [log](const QString& code, bool flag, bool third) {
                              log("ShowChartMap " + code.toStdString() + (flag ? " T" : " F") +
@@ -79,13 +83,13 @@ protected:
 TEST_F(ChartControls, StartsOnTheRememberedChartWithoutRaisingEvents) {
     charts::WriteDefaultChartFiles();
     Connect();
-    ctl.SetLstItems(&items);
+    ctl.ShowItemsIn(&items);
     ctl.SetStartChart(QStringLiteral("Prog_House"));
     EXPECT_EQ(ctl.ChartCount(), 6);
     EXPECT_EQ(ctl.ChartName(), QStringLiteral("Prog_House"));
     EXPECT_EQ(ctl.ChartFile().toStdString(), ChartFolder() + "Prog_House.cht");
     EXPECT_EQ(ctl.ItemCount(), 16);
-    EXPECT_EQ(items.count(), 16);
+    EXPECT_EQ(ListedItems(), 16);
     EXPECT_EQ(ctl.GetItemCode(2), QStringLiteral("Chord: D Major (1)~0,6,0,6,0,0,2,1,3,3,2,2"));
     EXPECT_TRUE(events.empty());
 
@@ -153,7 +157,7 @@ TEST_F(ChartControls, DeletingTheOnlyItemLeavesTheDescriptionLine) {
     EXPECT_EQ(prompter.shown.back().text,
               "Are you sure you wish to delete \"Chord: E 7 (3)\" from this chart?");
     EXPECT_EQ(ctl.ItemCount(), 0);
-    EXPECT_EQ(items.count(), 0);
+    EXPECT_EQ(ListedItems(), 0);
     EXPECT_EQ(ReadWholeFile(ChartFolder() + "Solo.cht"), "DESC:\r\n");
     EXPECT_FALSE(Button("cmdDeleteItem")->isEnabled());
     EXPECT_FALSE(Button("cmdUpDown0")->isEnabled());
@@ -182,7 +186,7 @@ TEST_F(ChartControls, MovingTheThirdOfFiveUpTwiceMakesItFirst) {
     ctl.MoveItem(0);
     ctl.MoveItem(0); // already first: nothing happens
     EXPECT_EQ(ctl.SelectedItem(), 0);
-    EXPECT_EQ(items.item(0)->text(), QStringLiteral("Chord: C"));
+    EXPECT_EQ(ListedItem(0), QStringLiteral("Chord: C"));
     EXPECT_EQ(
         ReadWholeFile(ChartFolder() + "Five.cht"),
         "DESC:keep me\r\nChord: C~3\r\nChord: A~1\r\nChord: B~2\r\nChord: D~4\r\nChord: E~5\r\n");
@@ -212,7 +216,7 @@ TEST_F(ChartControls, DeletingTheLastChartEmptiesEverythingAndSaysSo) {
     EXPECT_FALSE(fs::exists(ChartFolder() + "Last.cht"));
     EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"OnChartClick |", "OnNoChart"}));
     EXPECT_EQ(ctl.ChartCount(), 0);
-    EXPECT_EQ(items.count(), 0);
+    EXPECT_EQ(ListedItems(), 0);
     EXPECT_FALSE(Button("cmdDelete")->isEnabled());
     EXPECT_FALSE(Button("cmdView")->isEnabled());
 

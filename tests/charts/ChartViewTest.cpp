@@ -48,7 +48,8 @@ TEST_F(ChartView, TitleCountsItemsButNotDescriptions) {
     charts::WriteDefaultChartFiles();
     const std::string file = ChartFolder() + "Prog_House.cht";
     test::WriteWholeFile(file, "DESC:Four chords\r\n" + test::ReadWholeFile(file) + "DESC:!\r\n");
-    chart.ShowChart(QString::fromStdString(file), QStringLiteral("Prog_House"));
+    chart.ShowChart(
+        ChartSelection::File(QString::fromStdString(file), QStringLiteral("Prog_House")));
     ASSERT_NE(chart.ChartForm(), nullptr);
     EXPECT_EQ(chart.ChartForm()->windowTitle(), QStringLiteral("Prog_House Chart [16 Items]"));
     EXPECT_TRUE(chart.ChartForm()->isVisible());
@@ -56,14 +57,14 @@ TEST_F(ChartView, TitleCountsItemsButNotDescriptions) {
 }
 
 TEST_F(ChartView, BlankSheetNeedsNoChart) {
-    chart.ShowChart(QStringLiteral("BLANK"), QString());
+    chart.ShowChart(ChartSelection::Blank());
     ASSERT_NE(chart.ChartForm(), nullptr);
     EXPECT_EQ(chart.ChartForm()->windowTitle(), QStringLiteral("Blank Chart"));
     EXPECT_EQ(chart.ChartForm()->Sheet().height, 12000);
 }
 
 TEST_F(ChartView, NoChartSelectedIsSaidUnderTheTitleChart) {
-    chart.ShowChart(QString(), QString());
+    chart.ShowChart(ChartSelection::File(QString(), QString()));
     ASSERT_EQ(prompter.shown.size(), 1u);
     EXPECT_EQ(prompter.shown[0].text, "No chart selected!");
     EXPECT_EQ(prompter.shown[0].title, "Chart");
@@ -72,7 +73,8 @@ TEST_F(ChartView, NoChartSelectedIsSaidUnderTheTitleChart) {
 }
 
 TEST_F(ChartView, DeletedChartFileIsReportedAndForgotten) {
-    chart.ShowChart(QString::fromStdString(ChartFolder() + "Gone.cht"), QStringLiteral("Gone"));
+    chart.ShowChart(ChartSelection::File(QString::fromStdString(ChartFolder() + "Gone.cht"),
+                                         QStringLiteral("Gone")));
     ASSERT_EQ(prompter.shown.size(), 1u);
     EXPECT_EQ(prompter.shown[0].text,
               "Error: 53 - File not found\n\nThe chart file could not be found.");
@@ -84,7 +86,8 @@ TEST_F(ChartView, DeletedChartFileIsReportedAndForgotten) {
 }
 
 TEST_F(ChartView, ClosingTheWindowUnloadsTheViewing) {
-    chart.ShowChart(QString::fromStdString(WriteChart("Two", 2)), QStringLiteral("Two"));
+    chart.ShowChart(
+        ChartSelection::File(QString::fromStdString(WriteChart("Two", 2)), QStringLiteral("Two")));
     int unloads = 0;
     QObject::connect(&chart, &clsChart::OnUnload, [&] { ++unloads; });
     chart.ChartForm()->findChild<QAction*>(QStringLiteral("mnuClose"))->trigger();
@@ -93,7 +96,8 @@ TEST_F(ChartView, ClosingTheWindowUnloadsTheViewing) {
 }
 
 TEST_F(ChartView, ScrollBarsMoveTheSheet) {
-    chart.ShowChart(QString::fromStdString(WriteChart("Twelve", 12)), QStringLiteral("Twelve"));
+    chart.ShowChart(ChartSelection::File(QString::fromStdString(WriteChart("Twelve", 12)),
+                                         QStringLiteral("Twelve")));
     frmChart* form = chart.ChartForm();
     auto* vertical = form->findChild<QScrollBar*>(QStringLiteral("VScroll1"));
     const int frameHeight = form->findChild<QWidget*>(QStringLiteral("picFrame"))->height() * 15;
@@ -114,8 +118,8 @@ int DarkPixels(const QImage& image) {
 
 // The window draws only what it shows, so the grids must be there wherever it is scrolled to.
 TEST_F(ChartView, AThousandGridsAreDrawnAtTheTopAndTheBottomOfTheSheet) {
-    chart.ShowChart(QString::fromStdString(WriteChart("Thousand", 1000)),
-                    QStringLiteral("Thousand"));
+    chart.ShowChart(ChartSelection::File(QString::fromStdString(WriteChart("Thousand", 1000)),
+                                         QStringLiteral("Thousand")));
     frmChart* form = chart.ChartForm();
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Thousand Chart [1000 Items]"));
@@ -137,7 +141,8 @@ class ChartPdfPages : public ChartView, public testing::WithParamInterface<std::
 
 TEST_P(ChartPdfPages, TwoRowsAPageDrawnNotCopied) {
     const auto [items, pages] = GetParam();
-    chart.ShowChart(QString::fromStdString(WriteChart("Sheet", items)), QStringLiteral("Sheet"));
+    chart.ShowChart(ChartSelection::File(QString::fromStdString(WriteChart("Sheet", items)),
+                                         QStringLiteral("Sheet")));
     const fs::path pdf = data.Path() / "sheet.pdf";
     ASSERT_TRUE(chart.ChartForm()->ExportPdfTo(QString::fromStdString(pdf.string())));
     EXPECT_EQ(PdfPageCount(pdf), pages);
@@ -151,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(Items, ChartPdfPages,
                                          std::pair{25, 3}));
 
 TEST_F(ChartView, ExportToAnUnwritablePlaceIsReported) {
-    chart.ShowChart(QStringLiteral("BLANK"), QString());
+    chart.ShowChart(ChartSelection::Blank());
     EXPECT_FALSE(chart.ChartForm()->ExportPdfTo(
         QString::fromStdString((data.Path() / "no such folder" / "x.pdf").string())));
     ASSERT_EQ(prompter.shown.size(), 1u);
