@@ -2,7 +2,6 @@
 
 #include "app/controls/TwipsLayout.h"
 #include "common/Twips.h"
-#include "engine/clsCalculator.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -69,24 +68,24 @@ frmTabWindow::frmTabWindow(QWidget* parent)
     cmdButton_->raise();
 }
 
-void frmTabWindow::ShowForMode(int mode, bool tipShown) {
+void frmTabWindow::ShowForMode(WindowMode mode, bool tipShown) {
     switch (mode) {
-    case kChordMode:
-    case kChordGeneratorMode:
+    case WindowMode::ChordDictionary:
+    case WindowMode::ChordGenerator:
         lstChartItems_->hide();
         SetShapeFill(Qt::white);
         txtTab_->show();
         lblTip_->hide();
         cmdButton_->hide();
         break;
-    case kScaleMode:
+    case WindowMode::ScaleDictionary:
         lstChartItems_->hide();
         SetShapeFill(tipShown ? Qt::black : Qt::white);
         txtTab_->setVisible(!tipShown);
         lblTip_->setVisible(tipShown);
         cmdButton_->show();
         break;
-    case kChartPlayMode:
+    case WindowMode::ChartPlay:
         lstChartItems_->show();
         SetShapeFill(Qt::black);
         txtTab_->hide();
@@ -94,13 +93,11 @@ void frmTabWindow::ShowForMode(int mode, bool tipShown) {
         lblTip_->show();
         cmdButton_->hide();
         break;
-    case kChartManagerMode:
+    case WindowMode::ChartManager:
         lstChartItems_->show();
         txtTab_->hide();
         lblTip_->hide();
         cmdButton_->hide();
-        break;
-    default:
         break;
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/WindowMode.h"
+
 #include <QColor>
 #include <QWidget>
 
@@ -21,9 +23,9 @@ public:
 
     explicit frmTabWindow(QWidget* parent = nullptr);
 
-    // Sets which parts show for a mode of the calculator; `tipShown` is the main window's
+    // Sets which parts show for a mode of the main window; `tipShown` is the main window's
     // tab/tip toggle.
-    void ShowForMode(int mode, bool tipShown);
+    void ShowForMode(WindowMode mode, bool tipShown);
 
     QPlainTextEdit* txtTab() const { return txtTab_; }
     QLabel* lblTip() const { return lblTip_; }

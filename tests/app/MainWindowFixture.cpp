@@ -50,7 +50,7 @@ frmMain& MainWindowTest::Start() {
 
 frmMain& MainWindowTest::Start(CalculatorDictionaries dictionaries) {
     window_ = std::make_unique<frmMain>(std::move(dictionaries));
-    window_->SetOwnMidiDevices(false);
+    window_->Controller().SetOwnMidiDevices(false);
     window_->Load();
     window_->show();
     window_->FirstActivation();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ScopedInstall.h"
+#include "app/MainController.h"
 #include "app/ModalRunner.h"
 #include "app/frmMain.h"
 #include "common/SettingsStore.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MainWindowFixture.h"
+#include "app/MainController.h"
 #include "app/Settings.h"
 #include "app/controls/ctlDis.h"
 #include "app/frmTabWindow.h"
@@ -91,7 +92,7 @@ protected:
 
     // The window ready to play again: Play on, Stop off, lists and choosers enabled.
     void ExpectReady() const {
-        EXPECT_FALSE(window_->Playing());
+        EXPECT_FALSE(window_->Controller().Playing());
         EXPECT_TRUE(PlayEnabled());
         EXPECT_FALSE(StopEnabled());
         EXPECT_TRUE(ChartItems().isEnabled());
@@ -137,8 +138,9 @@ protected:
     }
     QStringList Matches() const {
         QStringList names;
-        for (int row = 0; row < window_->Matches()->count(); ++row) {
-            names << window_->Matches()->item(row)->text();
+        const auto* matches = window_->findChild<QListWidget*>(QStringLiteral("lstMatches"));
+        for (int row = 0; row < matches->count(); ++row) {
+            names << matches->item(row)->text();
         }
         return names;
     }

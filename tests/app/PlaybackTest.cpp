@@ -35,8 +35,8 @@ TEST_F(PlaybackTest, StartOpensTheFirstDeviceWithTheRememberedInstrumentAndTunin
     settings::WriteInt(settings::kTune, 4);
     Start();
     EXPECT_TRUE(midi_.IsOpen());
-    EXPECT_EQ(window_->DeviceList()->count(), 1);
-    EXPECT_EQ(window_->DeviceList()->currentRow(), 0);
+    EXPECT_EQ(window_->findChild<QListWidget*>(QStringLiteral("lstDevices"))->count(), 1);
+    EXPECT_EQ(window_->findChild<QListWidget*>(QStringLiteral("lstDevices"))->currentRow(), 0);
     ASSERT_FALSE(midi_.Messages().empty());
     const TimedMessage& last = midi_.Messages().back();
     EXPECT_EQ(last.Status(), kProgramChange);
@@ -50,7 +50,7 @@ TEST_F(PlaybackTest, StartOpensTheFirstDeviceWithTheRememberedInstrumentAndTunin
     EXPECT_EQ(charts::ListChartNames().size(), 6U);
     EXPECT_TRUE(std::filesystem::exists(InstrumentListPath()));
     EXPECT_EQ(ChartLabel(), QStringLiteral("Chart: *****"));
-    EXPECT_TRUE(window_->CurrentChartFile().isEmpty());
+    EXPECT_TRUE(window_->Controller().ChartFile().isEmpty());
 }
 
 TEST_F(PlaybackTest, TheTuningBarRetunesThePlayerAndIsRemembered) {
@@ -83,7 +83,7 @@ TEST_F(PlaybackTest, PlayInChordModeStrumsTheFretboardsChord) {
     expected.insert(expected.end(), chord.begin(), chord.end());
     EXPECT_EQ(NotesPlayed(), expected);
     ExpectReady();
-    EXPECT_TRUE(window_->OffTimer()->isActive());
+    EXPECT_TRUE(window_->Controller().OffTimer()->isActive());
 }
 
 TEST_F(PlaybackTest, PlayInScaleModeRunsTheFretboardsScaleUpAndDown) {
@@ -108,7 +108,7 @@ TEST_F(PlaybackTest, StopDuringAChordSilencesAtOnceAndLeavesTheWindowReady) {
     ShowCm7();
     midi_.ClearMessages();
     QTimer::singleShot(50, window_.get(), [this] {
-        EXPECT_TRUE(window_->Playing());
+        EXPECT_TRUE(window_->Controller().Playing());
         EXPECT_TRUE(StopEnabled());
         QTest::mouseClick(PlayerButton("cmdStop"), Qt::LeftButton);
     });
@@ -141,7 +141,7 @@ TEST_F(PlaybackTest, TheOffTimerSilencesOnItsFifthTickFirstAndItsFourthLater) {
     Start();
     ShowCm7();
     Play();
-    QTimer& off = *window_->OffTimer();
+    QTimer& off = *window_->Controller().OffTimer();
     const auto tick = [&] { QMetaObject::invokeMethod(&off, "timeout"); };
     midi_.ClearMessages();
     for (int i = 0; i < 4; ++i) {
@@ -151,7 +151,7 @@ TEST_F(PlaybackTest, TheOffTimerSilencesOnItsFifthTickFirstAndItsFourthLater) {
     tick();
     EXPECT_TRUE(Silenced());
     EXPECT_FALSE(off.isActive());
-    EXPECT_EQ(window_->OffTicks(), 1);
+    EXPECT_EQ(window_->Controller().OffTicks(), 1);
 }
 
 TEST_F(PlaybackTest, ClosingDuringPlaySilencesAndClosesTheDeviceAtOnce) {
@@ -163,7 +163,7 @@ TEST_F(PlaybackTest, ClosingDuringPlaySilencesAndClosesTheDeviceAtOnce) {
     EXPECT_LT(NotesPlayed().size(), 5U);
     EXPECT_TRUE(Silenced());
     EXPECT_FALSE(midi_.IsOpen());
-    EXPECT_FALSE(window_->Playing());
+    EXPECT_FALSE(window_->Controller().Playing());
 }
 
 // The player's three choosers: what is chosen takes effect and is remembered.
@@ -271,10 +271,10 @@ TEST_F(PlaybackTest, SelectingAChartMakesItTheCurrentChartAndRemembersIt) {
     Start();
     SelectChart(QStringLiteral("Prog_Hotel"));
     EXPECT_EQ(ChartLabel(), QStringLiteral("Chart: Prog_Hotel"));
-    EXPECT_EQ(window_->CurrentChartFile(), QString::fromStdString(ChartPath("Prog_Hotel")));
+    EXPECT_EQ(window_->Controller().ChartFile(), QString::fromStdString(ChartPath("Prog_Hotel")));
     EXPECT_EQ(settings::Text(settings::kChartName), "Prog_Hotel");
     EXPECT_EQ(settings::Text(settings::kChartFile), ChartPath("Prog_Hotel"));
-    EXPECT_TRUE(window_->ViewChartItem()->isEnabled());
+    EXPECT_TRUE(window_->findChild<QAction*>(QStringLiteral("mnuViewChart"))->isEnabled());
     EXPECT_EQ(Line(1), QStringLiteral("Prog_Hotel"));
     EXPECT_EQ(Line(2), QStringLiteral("6"));
     EXPECT_EQ(Line(3), QStringLiteral("8"));
@@ -307,7 +307,7 @@ TEST_F(PlaybackTest, ARememberedChartThatIsGoneGivesNoCurrentChart) {
     settings::WriteText(settings::kChartFile, ChartPath("Lost"));
     Start();
     EXPECT_EQ(ChartLabel(), QStringLiteral("Chart: *****"));
-    EXPECT_TRUE(window_->CurrentChartFile().isEmpty());
+    EXPECT_TRUE(window_->Controller().ChartFile().isEmpty());
     EXPECT_TRUE(prompter_.shown.empty());
 }
 
@@ -410,7 +410,7 @@ TEST_F(GeneratorTest, ArrangesTheWindowForClickingFrets) {
     StartGenerator();
     EXPECT_EQ(window_->findChild<QLabel*>(QStringLiteral("lblMode"))->text(),
               QStringLiteral("Chord Generator"));
-    EXPECT_TRUE(window_->Matches()->isVisible());
+    EXPECT_TRUE(window_->findChild<QListWidget*>(QStringLiteral("lstMatches"))->isVisible());
     EXPECT_TRUE(Button(QStringLiteral("cmdEnter"))->isVisible());
     EXPECT_FALSE(window_->findChild<QWidget*>(QStringLiteral("Key"))->isVisible());
     EXPECT_FALSE(window_->findChild<QWidget*>(QStringLiteral("HScroll1"))->isVisible());

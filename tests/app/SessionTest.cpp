@@ -137,7 +137,7 @@ TEST_F(SessionTest, EveryModePlayingAChartViewingPrintingAndExit) {
     Click(QStringLiteral("Pos/cmdF2"));
     PlayAndExpectTheBoardsNotes();
     QTest::mouseClick(window_->TabWindowForm()->cmdButton(), Qt::LeftButton);
-    EXPECT_TRUE(window_->TipShown());
+    EXPECT_TRUE(window_->Controller().TipShown());
 
     // Chord generator: clicked frets are named and played.
     Choose(window_->HiddenMenu(), QStringLiteral("Chord &Generator..."));
