@@ -25,7 +25,7 @@ public:
     void Unload();
 
 signals:
-    void OKClick(int intLoadWithStart);
+    void OKClick(int loadWithStart);
     void NextTip();
 
 public slots:

@@ -195,8 +195,8 @@ QString ctlChartControls::GetItemCode(int position) const {
     return Q(ItemLine(items_.Item(position)));
 }
 
-void ctlChartControls::AddToChart(const QString& strCaption, const QString& strCode) {
-    items_.Append({strCaption.toStdString(), strCode.toStdString()});
+void ctlChartControls::AddToChart(const QString& caption, const QString& code) {
+    items_.Append({caption.toStdString(), code.toStdString()});
 }
 
 void ctlChartControls::ShowItem() {

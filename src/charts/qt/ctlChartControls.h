@@ -52,7 +52,7 @@ public:
     int SelectedItem() const;
     void SelectItem(int position);
     QString GetItemCode(int position) const;
-    void AddToChart(const QString& strCaption, const QString& strCode);
+    void AddToChart(const QString& caption, const QString& code);
     void ShowItem();
     void ShowButtons(bool flag);
     void EnableLists(bool flag);
@@ -77,12 +77,12 @@ public:
 signals:
     void ChartSelected();
     void OnNoChart();
-    void OnItemShown(const QString& strItemName);
+    void OnItemShown(const QString& itemName);
     void OnChartClick(const QString& chartFile, const QString& chartName);
     void OnChartView(const fretlore::ChartSelection& chart);
-    void ShowChartMap(const QString& strCode, bool b1, bool b2);
-    void ShowChartScale(const QString& strCode);
-    void ShowChartChord(const QString& strCode);
+    void ShowChartMap(const QString& code, bool clicked, bool viewing);
+    void ShowChartScale(const QString& code);
+    void ShowChartChord(const QString& code);
 
 private:
     void ChartListClick();
