@@ -93,7 +93,6 @@ MainController::~MainController() {
 void MainController::Start() {
     calculator_ = std::make_unique<clsCalculator>(dictionaries_);
     calculator_->SetListener(calculatorEvents_.get());
-    calculator_->SetMode(kChordMode);
 }
 
 const CurrentKeySource& MainController::KeySource() const {
@@ -208,6 +207,12 @@ void MainController::OpenMidiDevice(int device) {
     MIDI_OUT::CloseDevice();
     MIDI_OUT::OpenDevice(device);
     MIDI_OUT::ProgramChange(0, 0, player_->Sound());
+}
+
+void MainController::GiveDeviceTheInstrument() {
+    if (MIDI_OUT::IsDeviceOpen()) {
+        MIDI_OUT::ProgramChange(0, 0, player_->Sound());
+    }
 }
 
 void MainController::Play() {

@@ -33,8 +33,8 @@ public:
     explicit MainController(CalculatorDictionaries dictionaries, QObject* parent = nullptr);
     ~MainController() override;
 
-    // Makes the calculator and puts it in chord mode; the mode's first answers arrive as
-    // signals. Until then there is no mode and selections go nowhere.
+    // Makes the calculator, which reports through the signals from then on; the owner then sets
+    // the first mode. Until then there is no mode and nothing to select.
     void Start();
     clsCalculator* Calculator() const { return calculator_.get(); }
     std::optional<WindowMode> Mode() const;
@@ -88,6 +88,9 @@ public:
     void StartPlayer(QListWidget& devices);
     // Replaces the open device with another, with the player's instrument.
     void OpenMidiDevice(int device);
+    // A device chosen in the player's chooser opens bare; it gets the player's instrument once
+    // the chooser has closed, so the guitar still sounds as a guitar.
+    void GiveDeviceTheInstrument();
     // Plays what the fretboard shows, or the current chart in chart play.
     void Play();
     // Stop, pressed on the player: reaches the chart loop between its items.

@@ -29,7 +29,6 @@
 #include "common/Text.h"
 #include "common/Twips.h"
 #include "common/qt/ScreenPlacement.h"
-#include "midi/MidiOut.h"
 #include "midi/qt/ctlMIDI.h"
 #include "neck/Fretboard.h"
 #include "neck/qt/ctlNeck.h"
@@ -725,14 +724,9 @@ void frmMain::ConnectPlayer() {
             controller_->OpenMidiDevice(item->data(Qt::UserRole).toInt());
         }
     });
-    // A device chosen in the player's chooser opens bare; it gets the player's instrument once
-    // the chooser has closed, so the guitar still sounds as a guitar.
     if (auto* devices = player_->findChild<QToolButton*>(QStringLiteral("cmdDevices"))) {
-        connect(devices, &QToolButton::clicked, this, [this] {
-            if (MIDI_OUT::IsDeviceOpen()) {
-                MIDI_OUT::ProgramChange(0, 0, player_->Sound());
-            }
-        });
+        connect(devices, &QToolButton::clicked, controller_,
+                &MainController::GiveDeviceTheInstrument);
     }
 }
 
