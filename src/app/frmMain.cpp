@@ -100,7 +100,7 @@ frmMain::frmMain(CalculatorDictionaries dictionaries, QWidget* parent)
     : QWidget(parent), controller_(new MainController(std::move(dictionaries), this)) {
     BuildFrame();
     BuildMenus();
-    controller_->SetPlayback(*player_, *chartControl_, neck_->Board());
+    controller_->SetPlayback(*midi_, *chartControl_, neck_->Board());
     neck_->Board().SetKeySource(&controller_->KeySource());
     ConnectController();
     ConnectPlayer();
@@ -239,8 +239,8 @@ void frmMain::BuildFrame() {
 
     // The player strip, and the device list it fills, which lies below the visible part of the
     // window.
-    player_ = new ctlMIDI(picBack_);
-    MoveTwips(player_, 45, 280);
+    midi_ = new ctlMIDI(picBack_);
+    MoveTwips(midi_, 45, 280);
     lstDevices_ = new QListWidget(this);
     lstDevices_->setObjectName(QStringLiteral("lstDevices"));
     PlaceTwips(lstDevices_, 240, 7080, 3945, 1005);
@@ -550,7 +550,7 @@ void frmMain::ConnectController() {
             });
     connect(controller_, &MainController::ChordNotFound, this, [this](const QString& text) {
         neck_->Board().PrintNoChord("Not Available", text.toStdString());
-        player_->PlayButtons(2);
+        midi_->PlayButtons(2);
     });
     connect(controller_, &MainController::ModeChanged, this, &frmMain::ConfigureMode);
     connect(controller_, &MainController::ScaleTypeChanged, this, [this](int type) {
@@ -600,20 +600,20 @@ void frmMain::ConnectNeck() {
     connect(neck_, &ctlNeck::OnChord, this, [this, showTab] {
         showTab(neck_->Board().ChordTab());
         if (CanPlayIn(WindowMode::ChartPlay)) {
-            player_->PlayButtons(0);
+            midi_->PlayButtons(0);
         }
     });
     connect(neck_, &ctlNeck::OnScale, this, [this, showTab] {
         showTab(neck_->Board().ScaleTab());
         if (CanPlayIn(WindowMode::ChordGenerator)) {
-            player_->PlayButtons(0);
+            midi_->PlayButtons(0);
         }
     });
     // A note map has nothing to play. During a chart play a map item passes by like any other,
     // and Stop must stay pressable for the rest of the chart.
     connect(neck_, &ctlNeck::OnMap, this, [this] {
         if (!controller_->Playing()) {
-            player_->PlayButtons(2);
+            midi_->PlayButtons(2);
         }
     });
     connect(neck_, &ctlNeck::NoChord, this,
@@ -622,7 +622,7 @@ void frmMain::ConnectNeck() {
 
 void frmMain::ConfigureMode(WindowMode mode) {
     neck_->Board().Clear();
-    player_->PlayButtons(2);
+    midi_->PlayButtons(2);
     ShowTabWindowForMode();
     key_->show();
     pos_->show();
@@ -703,20 +703,20 @@ void frmMain::OnTabButtonClick() {
 // The player strip plays through the controller; the tuning bar and the hidden device list
 // follow it.
 void frmMain::ConnectPlayer() {
-    connect(player_, &ctlMIDI::OnPlay, this, [this] {
+    connect(midi_, &ctlMIDI::OnPlay, this, [this] {
         FocusNeck();
         controller_->Play();
     });
-    connect(player_, &ctlMIDI::OnStop, controller_, &MainController::StopChart);
-    connect(player_, &ctlMIDI::OnNeckFocus, this, &frmMain::FocusNeck);
-    connect(player_, &ctlMIDI::OnTune, this, [this](const QString& caption, int tune) {
+    connect(midi_, &ctlMIDI::OnStop, controller_, &MainController::StopChart);
+    connect(midi_, &ctlMIDI::OnNeckFocus, this, &frmMain::FocusNeck);
+    connect(midi_, &ctlMIDI::OnTune, this, [this](const QString& caption, int tune) {
         lblTune_->setText(caption);
         hScroll1_->setValue(tune);
         settings::WriteInt(settings::kTune, tune);
     });
     connect(hScroll1_, &QScrollBar::valueChanged, this, [this](int value) {
-        if (player_->Tune() != value) {
-            player_->SetTune(value);
+        if (midi_->Tune() != value) {
+            midi_->SetTune(value);
         }
     });
     connect(lstDevices_, &QListWidget::currentRowChanged, this, [this] {
@@ -724,7 +724,7 @@ void frmMain::ConnectPlayer() {
             controller_->OpenMidiDevice(item->data(Qt::UserRole).toInt());
         }
     });
-    if (auto* devices = player_->findChild<QToolButton*>(QStringLiteral("cmdDevices"))) {
+    if (auto* devices = midi_->findChild<QToolButton*>(QStringLiteral("cmdDevices"))) {
         connect(devices, &QToolButton::clicked, controller_,
                 &MainController::GiveDeviceTheInstrument);
     }
@@ -733,7 +733,7 @@ void frmMain::ConnectPlayer() {
 void frmMain::ConnectCharts() {
     connect(chartControl_, &ctlChartControls::ChartSelected, this, [this] {
         if (CanPlayIn(WindowMode::ChartPlay)) {
-            player_->PlayButtons(2);
+            midi_->PlayButtons(2);
         }
     });
     connect(chartControl_, &ctlChartControls::OnNoChart, this,
@@ -846,12 +846,12 @@ void frmMain::OnChartClick(const QString& chartFile, const QString& chartName) {
     display_->SetDisplay(3, QString::number(chartControl_->ItemCount()));
     mnuViewChart_->setEnabled(!chartFile.isEmpty());
     if (controller_->InMode(WindowMode::ChartManager)) {
-        player_->PlayButtons(2);
+        midi_->PlayButtons(2);
     } else if (chartControl_->ItemCount() == 0) {
         neck_->Board().Clear();
-        player_->PlayButtons(2);
+        midi_->PlayButtons(2);
     } else {
-        player_->PlayButtons(0);
+        midi_->PlayButtons(0);
     }
 }
 

@@ -63,7 +63,7 @@ public:
     QMenu* HelpMenu() const { return mnuHelp_; }
     QMenu* TrayMenu() const { return mnuTray_; }
     frmHelp* HelpWindow() const;
-    ctlMIDI* Player() const { return player_; }
+    ctlMIDI* Player() const { return midi_; }
     ctlChartControls* ChartControl() const { return chartControl_; }
     // The chart view while one is open.
     clsChart* ChartView() const;
@@ -108,7 +108,8 @@ private:
     void OnSideButton(int index);
     void OnTabButtonClick();
     void ShowTabWindowForMode();
-    // Whether something drawn can be played now: in the given modes, and not while a Play runs.
+    // Whether something drawn can be played now: in `lastMode` or a mode before it (chords,
+    // scales, chart play, chord generator, chart manager), and not while a Play runs.
     bool CanPlayIn(WindowMode lastMode) const;
 
     // charts
@@ -145,7 +146,7 @@ private:
     ctlPosition* pos_ = nullptr;
     ctlDis* display_ = nullptr;
     ctlButtons* buttons_ = nullptr;
-    ctlMIDI* player_ = nullptr;
+    ctlMIDI* midi_ = nullptr;
     ctlChartControls* chartControl_ = nullptr;
     QPointer<clsChart> chartView_;
 

@@ -37,8 +37,8 @@ protected:
 private:
     void OnOK();
 
-    QLabel* tipText_;
-    QCheckBox* loadAtStartup_;
+    QLabel* lblTipText_;
+    QCheckBox* chkLoadTipsAtStartup_;
     bool unloaded_ = false;
 };
 
