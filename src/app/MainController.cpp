@@ -119,7 +119,7 @@ void MainController::ChooseChordType(int extension) {
 
 // Clearing the chord type starts chord mode afresh, even in chord mode.
 void MainController::ClearChordType() {
-    calculator_->SetMode(kChordMode);
+    calculator_->SetMode(CalculatorModeOf(WindowMode::ChordDictionary));
 }
 
 void MainController::ChooseScale(const QString& scale) {
@@ -223,17 +223,18 @@ void MainController::Play() {
     player_->PlayButtons(1);
 
     const QString notes = Q(board_->MIDICode());
-    switch (calculator_->Mode()) {
-    case kChordMode:
+    switch (WindowModeOf(calculator_->Mode())) {
+    case WindowMode::ChordDictionary:
         player_->PlayChord(notes);
         break;
-    case kScaleMode:
+    case WindowMode::ScaleDictionary:
         player_->PlayScale(notes);
         break;
-    case kChartPlayMode:
+    case WindowMode::ChartPlay:
         PlayChart();
         break;
-    default:
+    case WindowMode::ChordGenerator:
+    case WindowMode::ChartManager:
         break;
     }
     // The window may have been closed while the notes sounded.
