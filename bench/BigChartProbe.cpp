@@ -3,6 +3,7 @@
 // step by step at the fastest tempo, how long each item takes and the longest time the window
 // went without answering. Not a Google Benchmark: the play needs real time and an event loop.
 //   build/bench/big_chart_probe [ITEMS_TO_PLAY]   (100 when not given)
+#include "app/MainController.h"
 #include "app/frmMain.h"
 #include "app/frmTabWindow.h"
 #include "charts/ChartFolder.h"
@@ -20,7 +21,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -115,7 +116,7 @@ int main(int argc, char* argv[]) {
     const ScopedMidiOutput activeOutput(midiOutput);
 
     frmMain window(FreshDictionaries());
-    window.SetOwnMidiDevices(false);
+    window.Controller().SetOwnMidiDevices(false);
     window.Load();
     window.show();
     window.FirstActivation();
@@ -134,7 +135,8 @@ int main(int argc, char* argv[]) {
 
     // The play: items shown, and the longest gap between turns of a one-millisecond timer.
     MenuItem(window.HiddenMenu(), QStringLiteral("Play Charts"))->trigger();
-    window.TabWindowForm()->lstChartItems()->setCurrentRow(0);
+    QListView* items = window.TabWindowForm()->lstChartItems();
+    items->setCurrentIndex(items->model()->index(0, 0));
     auto* play = window.Player()->findChild<QToolButton*>(QStringLiteral("cmdPlay"));
     auto* stop = window.Player()->findChild<QToolButton*>(QStringLiteral("cmdStop"));
     int shown = 0;

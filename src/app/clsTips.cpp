@@ -1,8 +1,8 @@
 #include "app/clsTips.h"
 
-#include "app/frmTips.h"
 #include "app/ModalRunner.h"
 #include "app/TipsFile.h"
+#include "app/frmTips.h"
 
 #include <chrono>
 #include <random>
@@ -16,17 +16,17 @@ clsTips::clsTips(QObject* parent) : QObject(parent), tipForm_(std::make_unique<f
 
 clsTips::~clsTips() = default;
 
-void clsTips::Show(const QString& strTipFile, int intLoadTipsAtStart) {
+void clsTips::Show(const QString& tipFile, int loadTipsAtStart) {
     std::mt19937 random(static_cast<std::mt19937::result_type>(
         std::chrono::steady_clock::now().time_since_epoch().count()));
     tips_.clear();
-    for (const std::string& tip : GatherTips(strTipFile.toStdString())) {
+    for (const std::string& tip : GatherTips(tipFile.toStdString())) {
         tips_ << QString::fromStdString(tip);
     }
     const double r = std::uniform_real_distribution<double>(0.0, 1.0)(random);
     currentTip_ = PickTip(static_cast<int>(tips_.size()), r);
     ShowCurrentTip();
-    tipForm_->SetLoadTipsAtStartup(intLoadTipsAtStart != 0);
+    tipForm_->SetLoadTipsAtStartup(loadTipsAtStart != 0);
     RunModal(*tipForm_);
 }
 

@@ -16,14 +16,14 @@ public:
     ~clsTips() override;
 
     // Returns when the window has closed.
-    void Show(const QString& strTipFile, int intLoadTipsAtStart);
+    void Show(const QString& tipFile, int loadTipsAtStart);
 
     const QStringList& Tips() const { return tips_; }
     int CurrentTip() const { return currentTip_; }
     frmTips* TipForm() const { return tipForm_.get(); }
 
 signals:
-    void OKClick(int intLoadWithStart);
+    void OKClick(int loadWithStart);
 
 private:
     void ShowCurrentTip();

@@ -34,7 +34,7 @@ protected:
 frmAbout::frmAbout(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
-      product_(new QLabel(this)) {
+      lblProduct_(new QLabel(this)) {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About Fretlore"));
     setFont(CaptionFont());
@@ -46,12 +46,13 @@ frmAbout::frmAbout(QWidget* parent)
     PlaceTwips(this, 0, 0, 5100, 2300);
     setFixedSize(size());
 
-    product_->setObjectName(QStringLiteral("lblProduct"));
-    product_->setFont(CaptionFont(9.75, true));
-    product_->setText(QStringLiteral("Fretlore Pro Version %1\nChords, scales and charts for the "
-                                     "guitar.")
-                          .arg(VersionText()));
-    PlaceTwips(product_, 360, 300, 4400, 700);
+    lblProduct_->setObjectName(QStringLiteral("lblProduct"));
+    lblProduct_->setFont(CaptionFont(9.75, true));
+    lblProduct_->setText(
+        QStringLiteral("Fretlore Pro Version %1\nChords, scales and charts for the "
+                       "guitar.")
+            .arg(VersionText()));
+    PlaceTwips(lblProduct_, 360, 300, 4400, 700);
 
     auto* link = new WebLinkLabel(this);
     link->setObjectName(QStringLiteral("lblWebsite"));
@@ -65,7 +66,7 @@ frmAbout::frmAbout(QWidget* parent)
 }
 
 QString frmAbout::ProductText() const {
-    return product_->text();
+    return lblProduct_->text();
 }
 
 } // namespace fretlore

@@ -17,7 +17,7 @@ public:
     QString ProductText() const;
 
 private:
-    QLabel* product_;
+    QLabel* lblProduct_;
 };
 
 } // namespace fretlore

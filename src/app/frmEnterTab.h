@@ -26,7 +26,7 @@ public:
     QPushButton* cmdOk() const { return cmdOk_; }
 
 signals:
-    void SetChord(const QString& strChordCode);
+    void SetChord(const QString& chordCode);
 
 public slots:
     // Escape and the window manager's close do not end the dialog; "Ok" does.

@@ -52,36 +52,36 @@ QString HelpBookFolder() {
 }
 
 frmHelp::frmHelp(const QString& bookFolder, QWidget* parent)
-    : QWidget(parent, Qt::Window), folder_(bookFolder), search_(new QLineEdit),
-      results_(new QListWidget), browser_(new QTextBrowser) {
+    : QWidget(parent, Qt::Window), folder_(bookFolder), txtSearch_(new QLineEdit),
+      lstTopics_(new QListWidget), txtPage_(new QTextBrowser) {
     setObjectName(QStringLiteral("frmHelp"));
     setWindowTitle(QStringLiteral("Fretlore Pro Help"));
     resize(760, 520);
-    search_->setObjectName(QStringLiteral("txtSearch"));
-    search_->setPlaceholderText(QStringLiteral("Search for..."));
-    search_->setClearButtonEnabled(true);
-    results_->setObjectName(QStringLiteral("lstTopics"));
-    browser_->setObjectName(QStringLiteral("txtPage"));
-    browser_->setSearchPaths({folder_});
-    browser_->setOpenExternalLinks(true);
+    txtSearch_->setObjectName(QStringLiteral("txtSearch"));
+    txtSearch_->setPlaceholderText(QStringLiteral("Search for..."));
+    txtSearch_->setClearButtonEnabled(true);
+    lstTopics_->setObjectName(QStringLiteral("lstTopics"));
+    txtPage_->setObjectName(QStringLiteral("txtPage"));
+    txtPage_->setSearchPaths({folder_});
+    txtPage_->setOpenExternalLinks(true);
 
     auto* side = new QVBoxLayout;
     side->addWidget(new QLabel(QStringLiteral("&Search:")));
-    side->addWidget(search_);
-    side->addWidget(results_, 1);
+    side->addWidget(txtSearch_);
+    side->addWidget(lstTopics_, 1);
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(side, 1);
-    layout->addWidget(browser_, 3);
-    qobject_cast<QLabel*>(side->itemAt(0)->widget())->setBuddy(search_);
+    layout->addWidget(txtPage_, 3);
+    qobject_cast<QLabel*>(side->itemAt(0)->widget())->setBuddy(txtSearch_);
 
     LoadPages();
     FillResults(QString());
-    connect(search_, &QLineEdit::textChanged, this, &frmHelp::FillResults);
-    connect(results_, &QListWidget::currentRowChanged, this, [this](int row) {
-        const QString title = row >= 0 ? results_->item(row)->text() : QString();
+    connect(txtSearch_, &QLineEdit::textChanged, this, &frmHelp::FillResults);
+    connect(lstTopics_, &QListWidget::currentRowChanged, this, [this](int row) {
+        const QString title = row >= 0 ? lstTopics_->item(row)->text() : QString();
         for (const Page& page : pages_) {
             if (page.title == title) {
-                browser_->setSource(QUrl::fromLocalFile(QDir(folder_).filePath(page.file)));
+                txtPage_->setSource(QUrl::fromLocalFile(QDir(folder_).filePath(page.file)));
                 return;
             }
         }
@@ -127,32 +127,32 @@ QStringList frmHelp::Search(const QString& words) const {
 }
 
 void frmHelp::FillResults(const QString& words) {
-    const QSignalBlocker quiet(results_);
-    results_->clear();
-    results_->addItems(Search(words));
+    const QSignalBlocker quiet(lstTopics_);
+    lstTopics_->clear();
+    lstTopics_->addItems(Search(words));
 }
 
 void frmHelp::ShowContents() {
-    browser_->setSource(QUrl::fromLocalFile(QDir(folder_).filePath(QStringLiteral("index.html"))));
+    txtPage_->setSource(QUrl::fromLocalFile(QDir(folder_).filePath(QStringLiteral("index.html"))));
     show();
     raise();
     activateWindow();
 }
 
 void frmHelp::ShowSearch() {
-    if (browser_->source().isEmpty()) {
-        browser_->setSource(
+    if (txtPage_->source().isEmpty()) {
+        txtPage_->setSource(
             QUrl::fromLocalFile(QDir(folder_).filePath(QStringLiteral("index.html"))));
     }
     show();
     raise();
     activateWindow();
-    search_->setFocus();
-    search_->selectAll();
+    txtSearch_->setFocus();
+    txtSearch_->selectAll();
 }
 
 QString frmHelp::CurrentPage() const {
-    return QFileInfo(browser_->source().toLocalFile()).fileName();
+    return QFileInfo(txtPage_->source().toLocalFile()).fileName();
 }
 
 } // namespace fretlore

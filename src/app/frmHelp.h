@@ -37,9 +37,9 @@ private:
 
     QString folder_;
     QList<Page> pages_;
-    QLineEdit* search_;
-    QListWidget* results_;
-    QTextBrowser* browser_;
+    QLineEdit* txtSearch_;
+    QListWidget* lstTopics_;
+    QTextBrowser* txtPage_;
 };
 
 } // namespace fretlore

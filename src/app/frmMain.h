@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/WindowMode.h"
 #include "engine/CalculatorDictionaries.h"
 
-#include <QPoint>
 #include <QPointer>
 #include <QWidget>
 #include <array>
@@ -15,31 +15,29 @@ class QMenu;
 class QPushButton;
 class QScrollBar;
 class QSystemTrayIcon;
-class QTimer;
 
 namespace fretlore {
 
-class clsCalculator;
+class MainController;
+class TabWindowDock;
 class clsChart;
-class ctlMIDI;
 class ctlButtons;
 class ctlChartControls;
-class frmEnterTab;
-class SystemMidiBackends;
 class ctlChordExt;
 class ctlDis;
 class ctlKey;
+class ctlMIDI;
+class ctlNeck;
 class ctlPosition;
 class ctlScaleExt;
 class frmHelp;
 class frmTabWindow;
-class ctlNeck;
+struct ChartSelection;
 
 // The main window: a small borderless window with the fretboard, the selection controls and
-// the read-out, a tablature window docked beside it, two pop-up menus and a tray icon. Its
-// frame (layout, menus, tray, help) lives in FrmMainFrame.cpp, its handlers of the calculator,
-// the controls and the fretboard in FrmMainController.cpp, and the tablature window's docking
-// in FrmMainDocking.cpp.
+// the read-out, a tablature window docked beside it, two pop-up menus and a tray icon. It shows
+// what its controller (the calculator, the current chart, playback) reports, and hands the
+// controller every selection.
 class frmMain : public QWidget {
     Q_OBJECT
 public:
@@ -58,35 +56,17 @@ public:
     // Brings the window back from the tray or from behind other windows.
     void ComeForward();
 
-    // The key last chosen on the keypad; the fretboard's root when a code names none.
-    const QString& CurrentKey() const { return sCurrentKey_; }
-    bool MapWithNames() const { return mapWithNames_; }
-    bool TipShown() const { return tipShown_; }
-
-    clsCalculator* Calculator() const { return objCalculator_.get(); }
+    MainController& Controller() const { return *controller_; }
     ctlNeck* Neck() const { return neck_; }
     frmTabWindow* TabWindowForm() const { return tabWindow_.get(); }
     QMenu* HiddenMenu() const { return mnuHidden_; }
     QMenu* HelpMenu() const { return mnuHelp_; }
     QMenu* TrayMenu() const { return mnuTray_; }
     frmHelp* HelpWindow() const;
-
-    // Playback and charts.
-    ctlMIDI* Player() const { return MIDI_; }
+    ctlMIDI* Player() const { return midi_; }
     ctlChartControls* ChartControl() const { return chartControl_; }
-    QListWidget* DeviceList() const { return lstDevices_; }
-    QListWidget* Matches() const { return lstMatches_; }
-    QAction* ViewChartItem() const { return mnuViewChart_; }
+    // The chart view while one is open.
     clsChart* ChartView() const;
-    QTimer* OffTimer() const { return tmrOff_; }
-    int OffTicks() const { return offTicks_; }
-    // True while a Play command runs.
-    bool Playing() const { return bPlaying_; }
-    // The current chart's file; empty when there is no current chart.
-    const QString& CurrentChartFile() const { return chartFileTag_; }
-    // By default the window opens this computer's MIDI devices at load; a caller that has
-    // installed devices of its own (a recording device in tests) turns that off first.
-    void SetOwnMidiDevices(bool own) { ownMidiDevices_ = own; }
 
     // Puts the tablature window at its dock place and moves the menu's check mark there.
     void PlaceTabWindow();
@@ -105,73 +85,48 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    class CalculatorEvents;
-    class KeySource;
-
-    // frame
     void BuildFrame();
     void BuildMenus();
-    QAction* AddModeItem(const QString& caption, int mode);
-    void OnModeItem(QAction* item, int mode);
+    QAction* AddModeItem(const QString& caption, WindowMode mode);
+    void OnModeItem(QAction* item, WindowMode mode);
     void ApplyWindowState();
     void Unload();
     void FocusNeck();
 
-    // controller
+    // What the controller reports, shown.
+    void ConnectController();
     void ConnectControls();
-    void ConfigureMode(int mode);
+    void ConnectNeck();
+    void ConnectPlayer();
+    void ConnectCharts();
+    void ConnectGenerator();
+    void ConfigureMode(WindowMode mode);
+    void ConfigureChartMode(WindowMode mode);
+    void ConfigureGeneratorMode();
     void OnSideButton(int index);
     void OnTabButtonClick();
     void ShowTabWindowForMode();
-
-    // playback
-    void BuildPlayer();
-    void StartPlayer();
-    void OnPlay();
-    void OnPlayerStop();
-    void PlayChart();
-    void PlayChartItem(const QString& line);
-    void OnOffTimer();
-    void OnDeviceClick();
-    void StopPlayback();
+    // Whether something drawn can be played now: in `lastMode` or a mode before it (chords,
+    // scales, chart play, chord generator, chart manager), and not while a Play runs.
+    bool CanPlayIn(WindowMode lastMode) const;
 
     // charts
-    void BuildCharts();
     void StartCharts();
-    void ConfigureChartMode(int mode);
     void AddToChart();
     void OnChartClick(const QString& chartFile, const QString& chartName);
-    void ShowChart(const QString& chartFile, const QString& chartName);
+    void ShowChart(const ChartSelection& chart);
     void ViewCurrentChart();
 
     // chord generator
-    void ConnectGenerator();
-    void ConfigureGeneratorMode();
     void ClearMatches();
-    void AddMatch(const QString& strKey, const QString& strExtension);
     void EnterChordTab();
     void ClearFretboard();
 
-    // docking
-    void OnDockItem(int dock);
-    void CheckDockItem(int dock);
-    void OnWindowButton();
-    void FollowWithTabWindow();
-    bool StartDrag(const QPoint& globalPos);
-    void DragTo(const QPoint& globalPos);
-    void EndDrag();
-
-    CalculatorDictionaries dictionaries_;
-    std::unique_ptr<clsCalculator> objCalculator_;
-    std::unique_ptr<CalculatorEvents> calculatorEvents_;
-    std::unique_ptr<KeySource> keySource_;
+    MainController* controller_ = nullptr;
     std::unique_ptr<frmTabWindow> tabWindow_;
+    TabWindowDock* dock_ = nullptr;
 
     QWidget* picBack_ = nullptr;
     QLabel* lblGC_ = nullptr;
@@ -183,6 +138,7 @@ private:
     QPushButton* cmdEnter_ = nullptr;
     QPushButton* cmdClearFretboard_ = nullptr;
     QListWidget* lstMatches_ = nullptr;
+    QListWidget* lstDevices_ = nullptr;
     ctlNeck* neck_ = nullptr;
     ctlKey* key_ = nullptr;
     ctlChordExt* chordExt_ = nullptr;
@@ -190,39 +146,23 @@ private:
     ctlPosition* pos_ = nullptr;
     ctlDis* display_ = nullptr;
     ctlButtons* buttons_ = nullptr;
+    ctlMIDI* midi_ = nullptr;
+    ctlChartControls* chartControl_ = nullptr;
+    QPointer<clsChart> chartView_;
 
     QMenu* mnuHidden_ = nullptr;
     QMenu* mnuHelp_ = nullptr;
     QMenu* mnuTray_ = nullptr;
+    QAction* mnuViewChart_ = nullptr;
     std::array<QAction*, 5> modeItems_{}; // by mode
     QAction* checkedModeItem_ = nullptr;
-    std::array<QAction*, 6> dockItems_{}; // by dock value
     QSystemTrayIcon* tray_ = nullptr;
     QPointer<frmHelp> help_;
 
-    std::unique_ptr<SystemMidiBackends> midiBackends_;
-    ctlMIDI* MIDI_ = nullptr;
-    QListWidget* lstDevices_ = nullptr;
-    QTimer* tmrOff_ = nullptr;
-    ctlChartControls* chartControl_ = nullptr;
-    QPointer<clsChart> objChart_;
-    QAction* mnuViewChart_ = nullptr;
-    QString chartFileTag_; // the chart label's hidden tag
-
-    QString sCurrentKey_;
-    bool tipShown_ = false;
-    bool mapWithNames_ = false;
     bool tabWasVisible_ = false;
     bool minimised_ = false;
     bool activated_ = false;
     bool activationQueued_ = false;
-    bool unloaded_ = false;
-    bool dragging_ = false;
-    bool ownMidiDevices_ = true;
-    bool bPlaying_ = false;
-    bool chartStopRequested_ = false;
-    int offTicks_ = 0;
-    QPoint grabOffset_;
 };
 
 } // namespace fretlore

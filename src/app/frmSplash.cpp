@@ -20,23 +20,23 @@ constexpr int kBorderPx = 3;
 
 frmSplash::frmSplash(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      version_(new QLabel(this)) {
+      lblVersion_(new QLabel(this)) {
     setObjectName(QStringLiteral("frmSplash"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     setFixedSize(kWidthPx, kHeightPx);
     setMouseTracking(true);
-    version_->setObjectName(QStringLiteral("lblVersion"));
-    version_->setFont(CaptionFont(9.75, true));
-    SetTextColour(version_, QColor(192, 192, 192));
-    version_->setText(QStringLiteral("Version %1").arg(VersionText()));
-    version_->setGeometry(20, kHeightPx - 40, kWidthPx - 40, 24);
-    version_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    version_->setMouseTracking(true);
+    lblVersion_->setObjectName(QStringLiteral("lblVersion"));
+    lblVersion_->setFont(CaptionFont(9.75, true));
+    SetTextColour(lblVersion_, QColor(192, 192, 192));
+    lblVersion_->setText(QStringLiteral("Version %1").arg(VersionText()));
+    lblVersion_->setGeometry(20, kHeightPx - 40, kWidthPx - 40, 24);
+    lblVersion_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblVersion_->setMouseTracking(true);
     CentreOnPrimaryScreen(*this);
 }
 
 QString frmSplash::VersionLabel() const {
-    return version_->text();
+    return lblVersion_->text();
 }
 
 void frmSplash::paintEvent(QPaintEvent*) {

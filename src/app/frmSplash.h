@@ -20,7 +20,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    QLabel* version_;
+    QLabel* lblVersion_;
 };
 
 } // namespace fretlore

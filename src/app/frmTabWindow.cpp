@@ -1,13 +1,12 @@
 #include "app/frmTabWindow.h"
 
-#include "app/controls/TwipsLayout.h"
-#include "common/Twips.h"
-#include "engine/clsCalculator.h"
+#include "app/controls/WidgetColours.h"
+#include "common/qt/TwipsLayout.h"
 
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLinearGradient>
-#include <QListWidget>
+#include <QListView>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -16,11 +15,11 @@ namespace fretlore {
 
 frmTabWindow::frmTabWindow(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), shpShape_(new QWidget(this)),
-      lblTip_(new QLabel(this)), lstChartItems_(new QListWidget(this)),
+      lblTip_(new QLabel(this)), lstChartItems_(new QListView(this)),
       txtTab_(new QPlainTextEdit(this)), cmdButton_(new QPushButton(this)) {
     setObjectName(QStringLiteral("frmTabWindow"));
     setWindowTitle(QStringLiteral("Tab Window"));
-    setFixedSize(TwipsToPixelsRounded(kWidthTwips), TwipsToPixelsRounded(kHeightTwips));
+    FixSizeTwips(this, kWidthTwips, kHeightTwips);
 
     shpShape_->setObjectName(QStringLiteral("shpShape"));
     shpShape_->setAutoFillBackground(true);
@@ -69,24 +68,24 @@ frmTabWindow::frmTabWindow(QWidget* parent)
     cmdButton_->raise();
 }
 
-void frmTabWindow::ShowForMode(int mode, bool tipShown) {
+void frmTabWindow::ShowForMode(WindowMode mode, bool tipShown) {
     switch (mode) {
-    case kChordMode:
-    case kChordGeneratorMode:
+    case WindowMode::ChordDictionary:
+    case WindowMode::ChordGenerator:
         lstChartItems_->hide();
         SetShapeFill(Qt::white);
         txtTab_->show();
         lblTip_->hide();
         cmdButton_->hide();
         break;
-    case kScaleMode:
+    case WindowMode::ScaleDictionary:
         lstChartItems_->hide();
         SetShapeFill(tipShown ? Qt::black : Qt::white);
         txtTab_->setVisible(!tipShown);
         lblTip_->setVisible(tipShown);
         cmdButton_->show();
         break;
-    case kChartPlayMode:
+    case WindowMode::ChartPlay:
         lstChartItems_->show();
         SetShapeFill(Qt::black);
         txtTab_->hide();
@@ -94,13 +93,11 @@ void frmTabWindow::ShowForMode(int mode, bool tipShown) {
         lblTip_->show();
         cmdButton_->hide();
         break;
-    case kChartManagerMode:
+    case WindowMode::ChartManager:
         lstChartItems_->show();
         txtTab_->hide();
         lblTip_->hide();
         cmdButton_->hide();
-        break;
-    default:
         break;
     }
 }

@@ -1,17 +1,20 @@
 #pragma once
 
+#include "app/WindowMode.h"
+
 #include <QColor>
 #include <QWidget>
 
 class QLabel;
-class QListWidget;
+class QListView;
 class QPlainTextEdit;
 class QPushButton;
 
 namespace fretlore {
 
 // The small borderless companion window beside the main window: the tablature of the current
-// chord or scale, the scale's usage tip, or the items of the current chart.
+// chord or scale, the scale's usage tip, or the items of the current chart
+// (the chart manager fills the item list).
 class frmTabWindow : public QWidget {
     Q_OBJECT
 public:
@@ -20,13 +23,13 @@ public:
 
     explicit frmTabWindow(QWidget* parent = nullptr);
 
-    // Sets which parts show for a mode of the calculator; `tipShown` is the main window's
+    // Sets which parts show for a mode of the main window; `tipShown` is the main window's
     // tab/tip toggle.
-    void ShowForMode(int mode, bool tipShown);
+    void ShowForMode(WindowMode mode, bool tipShown);
 
     QPlainTextEdit* txtTab() const { return txtTab_; }
     QLabel* lblTip() const { return lblTip_; }
-    QListWidget* lstChartItems() const { return lstChartItems_; }
+    QListView* lstChartItems() const { return lstChartItems_; }
     QPushButton* cmdButton() const { return cmdButton_; }
 
     QString TabText() const;
@@ -46,7 +49,7 @@ protected:
 private:
     QWidget* shpShape_;
     QLabel* lblTip_;
-    QListWidget* lstChartItems_;
+    QListView* lstChartItems_;
     QPlainTextEdit* txtTab_;
     QPushButton* cmdButton_;
     QColor shapeFill_ = Qt::white;

@@ -13,7 +13,8 @@ namespace fretlore {
 frmTips::frmTips(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
-      tipText_(new QLabel), loadAtStartup_(new QCheckBox(QStringLiteral("&Show Tips At Startup"))) {
+      lblTipText_(new QLabel),
+      chkLoadTipsAtStartup_(new QCheckBox(QStringLiteral("&Show Tips At Startup"))) {
     setObjectName(QStringLiteral("frmTips"));
     setWindowTitle(QStringLiteral("Tip Of The Day"));
     setFont(CaptionFont());
@@ -35,17 +36,17 @@ frmTips::frmTips(QWidget* parent)
     auto* heading = new QLabel(QStringLiteral("Did you know..."), panel);
     heading->setFont(CaptionFont(9.0, true));
     PlaceTwips(heading, 540, 180, 3000, 300);
-    tipText_->setParent(panel);
-    tipText_->setObjectName(QStringLiteral("lblTipText"));
-    tipText_->setWordWrap(true);
-    tipText_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    tipText_->setTextFormat(Qt::PlainText);
-    PlaceTwips(tipText_, 180, 720, 4335, 1515);
+    lblTipText_->setParent(panel);
+    lblTipText_->setObjectName(QStringLiteral("lblTipText"));
+    lblTipText_->setWordWrap(true);
+    lblTipText_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblTipText_->setTextFormat(Qt::PlainText);
+    PlaceTwips(lblTipText_, 180, 720, 4335, 1515);
 
-    loadAtStartup_->setParent(this);
-    loadAtStartup_->setObjectName(QStringLiteral("chkLoadTipsAtStartup"));
-    loadAtStartup_->setToolTip(QStringLiteral("Check to show tips at startup."));
-    PlaceTwips(loadAtStartup_, 120, 2880, 1860, 340);
+    chkLoadTipsAtStartup_->setParent(this);
+    chkLoadTipsAtStartup_->setObjectName(QStringLiteral("chkLoadTipsAtStartup"));
+    chkLoadTipsAtStartup_->setToolTip(QStringLiteral("Check to show tips at startup."));
+    PlaceTwips(chkLoadTipsAtStartup_, 120, 2880, 1860, 340);
 
     auto* next = new QPushButton(QStringLiteral("&Next Tip"), this);
     next->setObjectName(QStringLiteral("cmdNextTip"));
@@ -63,19 +64,19 @@ frmTips::frmTips(QWidget* parent)
 }
 
 void frmTips::SetTipText(const QString& text) {
-    tipText_->setText(text);
+    lblTipText_->setText(text);
 }
 
 QString frmTips::TipText() const {
-    return tipText_->text();
+    return lblTipText_->text();
 }
 
 void frmTips::SetLoadTipsAtStartup(bool show) {
-    loadAtStartup_->setChecked(show);
+    chkLoadTipsAtStartup_->setChecked(show);
 }
 
 int frmTips::LoadTipsAtStartup() const {
-    return loadAtStartup_->isChecked() ? 1 : 0;
+    return chkLoadTipsAtStartup_->isChecked() ? 1 : 0;
 }
 
 void frmTips::OnOK() {

@@ -25,7 +25,7 @@ public:
     void Unload();
 
 signals:
-    void OKClick(int intLoadWithStart);
+    void OKClick(int loadWithStart);
     void NextTip();
 
 public slots:
@@ -37,8 +37,8 @@ protected:
 private:
     void OnOK();
 
-    QLabel* tipText_;
-    QCheckBox* loadAtStartup_;
+    QLabel* lblTipText_;
+    QCheckBox* chkLoadTipsAtStartup_;
     bool unloaded_ = false;
 };
 

@@ -49,8 +49,8 @@ bool IsValidUtf8(std::string_view bytes) {
 
 namespace {
 
-// Windows-1252 bytes 0x80 to 0x9F; the five it leaves unassigned keep their own value, as
-// Windows itself reads them.
+// Windows-1252 bytes 0x80 to 0x9F; the five it leaves unassigned keep their own value, so no
+// byte of an older chart is lost.
 constexpr std::array<std::uint16_t, 32> kHighControls = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,

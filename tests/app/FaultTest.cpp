@@ -1,4 +1,5 @@
 #include "PlaybackFixture.h"
+#include "ScopedInstall.h"
 #include "charts/ChartFolder.h"
 #include "common/qt/QtSettingsStore.h"
 #include "midi/InstrumentList.h"
@@ -7,6 +8,7 @@
 #include "midi/backends/SynthBackend.h"
 #include "midi/qt/DeviceErrorBox.h"
 #include "neck/qt/ctlNeck.h"
+#include "support/ScopedMidiDevices.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -14,6 +16,8 @@
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <thread>
@@ -84,6 +88,17 @@ protected:
     ~FaultTest() override {
         window_.reset();
         InstallSettings(&settings_);
+    }
+
+    // The test's own synthesizer and ports in place of the recording device; the window closes
+    // its device on them before they go, however the test ends.
+    ScopedInstall Backends(MidiBackend& synthesizer, MidiBackend& ports) {
+        auto devices = std::make_shared<std::optional<ScopedMidiDevices>>();
+        return ScopedInstall([&, devices] { devices->emplace(&synthesizer, &ports); },
+                             [this, devices] {
+                                 window_.reset();
+                                 devices->reset();
+                             });
     }
 
     // Settings kept in an INI file at `path`, as the program keeps them.
@@ -330,7 +345,7 @@ TEST_F(FaultTest, AMissingSoundFontIsReportedOnceAndTheWindowWorksInSilence) {
     options.soundFont = (dataDir_.Path() / "gone.sf2").string();
     SynthBackend synth(options);
     PortBackend noSequencer("/nonexistent/snd/seq");
-    const ScopedMidiDevices devices(&synth, &noSequencer);
+    const ScopedInstall backends = Backends(synth, noSequencer);
     Start();
     ExpectOneDeviceError(prompter_);
     EXPECT_FALSE(MIDI_OUT::IsDeviceOpen());
@@ -349,7 +364,7 @@ TEST_F(FaultTest, ASoundServerThatHangsUpIsReportedOnceAndTheWindowWorksInSilenc
     options.audioDrivers = {"pulseaudio", "pipewire"};
     SynthBackend synth(options);
     PortBackend noSequencer("/nonexistent/snd/seq");
-    const ScopedMidiDevices devices(&synth, &noSequencer);
+    const ScopedInstall backends = Backends(synth, noSequencer);
     Start();
     ExpectOneDeviceError(prompter_);
     EXPECT_GE(server.Refused(), 1);

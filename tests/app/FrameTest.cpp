@@ -1,12 +1,12 @@
 #include "MainWindowFixture.h"
 #include "app/DockPlaces.h"
-#include "app/frmAbout.h"
-#include "app/frmTabWindow.h"
-#include "app/frmHelp.h"
 #include "common/SettingsRegistry.h"
-#include "app/frmSplash.h"
 #include "app/StartUp.h"
 #include "app/WebPage.h"
+#include "app/frmAbout.h"
+#include "app/frmHelp.h"
+#include "app/frmSplash.h"
+#include "app/frmTabWindow.h"
 #include "common/qt/QtSettingsStore.h"
 
 #include <QLabel>
@@ -117,36 +117,32 @@ TEST_F(MainWindowTest, SettingsSurviveARestart) {
     const QString ini = QString::fromStdString((folder.Path() / "settings.ini").string());
     {
         QtSettingsStore store(ini);
-        InstallSettings(&store);
+        const ScopedInstall settingsFile = SettingsFile(store);
         frmMain& window = Start();
         Click(QStringLiteral("cmdWindow"));
         Choose(window.HiddenMenu(), QStringLiteral("Top"));
         QSignalSpy unloaded(&window, &frmMain::Unloaded);
         window.close();
         EXPECT_EQ(unloaded.count(), 1);
-        window_.reset();
-        InstallSettings(&settings_);
     }
     EXPECT_NE(ReadWholeFile(folder.Path() / "settings.ini").find("TabWindow=False"),
               std::string::npos);
     QtSettingsStore store(ini);
-    InstallSettings(&store);
+    const ScopedInstall settingsFile = SettingsFile(store);
     frmMain& window = Start();
     EXPECT_FALSE(window.TabWindowForm()->isVisible());
     EXPECT_TRUE(Item(window.HiddenMenu(), QStringLiteral("Top"))->isChecked());
     EXPECT_EQ(settings::Int(settings::kFirst), 2);
-    window_.reset();
-    InstallSettings(&settings_);
 }
 
 TEST(StartUp, FirstStartCheckCountsToTwoAndStops) {
     MemorySettingsStore store;
-    InstallSettings(&store);
+    const ScopedInstall settings([&] { InstallSettings(&store); },
+                                 [] { InstallSettings(nullptr); });
     EXPECT_EQ(FirstStartCheck(), 1);
     EXPECT_EQ(FirstStartCheck(), 2);
     EXPECT_EQ(FirstStartCheck(), 2);
     EXPECT_EQ(store.Values().at("First"), "2");
-    InstallSettings(nullptr);
 }
 
 TEST(StartUp, SplashShowsTheVersionAndGoesWhenTheMouseMoves) {
@@ -234,7 +230,8 @@ TEST_F(MainWindowTest, HelpOpensAtItsContentsOrWithItsSearchBox) {
 
 TEST_F(MainWindowTest, AboutBoxShowsTheVersionAndOpensTheWebPage) {
     QList<QUrl> opened;
-    InstallUrlOpener([&](const QUrl& url) { opened << url; });
+    const ScopedInstall opener([&] { InstallUrlOpener([&](const QUrl& url) { opened << url; }); },
+                               [] { InstallUrlOpener({}); });
     QString product;
     InstallModalRunner([&](QDialog& dialog) {
         dialog.show();
@@ -253,7 +250,6 @@ TEST_F(MainWindowTest, AboutBoxShowsTheVersionAndOpensTheWebPage) {
     EXPECT_TRUE(product.startsWith(QStringLiteral("Fretlore Pro Version ") + VersionText()));
     Choose(window.HiddenMenu(), QStringLiteral("Fretlore We&bsite..."));
     EXPECT_EQ(opened, (QList<QUrl>{ProductWebPage(), ProductWebPage()}));
-    InstallUrlOpener({});
 }
 
 } // namespace

@@ -47,11 +47,19 @@ frmMain& MainWindowTest::Start() {
 
 frmMain& MainWindowTest::Start(CalculatorDictionaries dictionaries) {
     window_ = std::make_unique<frmMain>(std::move(dictionaries));
-    window_->SetOwnMidiDevices(false);
+    window_->Controller().SetOwnMidiDevices(false);
     window_->Load();
     window_->show();
     window_->FirstActivation();
     return *window_;
+}
+
+ScopedInstall MainWindowTest::SettingsFile(SettingsStore& store) {
+    return ScopedInstall([&store] { InstallSettings(&store); },
+                         [this] {
+                             window_.reset();
+                             InstallSettings(&settings_);
+                         });
 }
 
 QPushButton* MainWindowTest::Button(const QString& path) const {

@@ -1,7 +1,9 @@
 #pragma once
 
-#include "app/frmMain.h"
+#include "ScopedInstall.h"
+#include "app/MainController.h"
 #include "app/ModalRunner.h"
+#include "app/frmMain.h"
 #include "common/SettingsStore.h"
 #include "midi/RecordingBackend.h"
 #include "support/ScopedMidiDevices.h"
@@ -40,6 +42,9 @@ protected:
     void Click(const QString& path);
     QAction* Item(QMenu* menu, const QString& text);
     void Choose(QMenu* menu, const QString& text);
+    // Keeps the window's settings in `store` for one scope; on the way out the window goes
+    // before the store it writes to, and the fixture's own store comes back.
+    ScopedInstall SettingsFile(SettingsStore& store);
 
     MemorySettingsStore settings_;
     ScopedDataDir dataDir_;

@@ -1,8 +1,8 @@
 #include "MainWindowFixture.h"
-#include "app/frmTabWindow.h"
 #include "common/SettingsRegistry.h"
 #include "app/controls/ctlDis.h"
 #include "app/controls/ctlPosition.h"
+#include "app/frmTabWindow.h"
 #include "engine/clsCalculator.h"
 #include "neck/Tablature.h"
 #include "neck/qt/ctlNeck.h"
@@ -47,7 +47,7 @@ TEST_F(MainWindowTest, NoTipOfTheDayWhenItWasTurnedOff) {
 TEST_F(MainWindowTest, TypicalRequestShowsTheChordEverywhere) {
     frmMain& window = Start();
     Click(QStringLiteral("Key/cmdKey2"));
-    EXPECT_EQ(window.CurrentKey(), QStringLiteral("C"));
+    EXPECT_EQ(window.Controller().CurrentKey(), QStringLiteral("C"));
     EXPECT_EQ(Line(window, 3), QStringLiteral("Select an extension..."));
     Click(QStringLiteral("ChordExt/cmdExt10"));
 
@@ -110,7 +110,7 @@ TEST_F(MainWindowTest, TheTabButtonSwitchesBetweenTablatureAndTheScaleTip) {
     Choose(window.HiddenMenu(), QStringLiteral("Scale Dictionary"));
     frmTabWindow& tab = *window.TabWindowForm();
     QTest::mouseClick(tab.cmdButton(), Qt::LeftButton);
-    EXPECT_TRUE(window.TipShown());
+    EXPECT_TRUE(window.Controller().TipShown());
     EXPECT_TRUE(tab.lblTip()->isVisible());
     EXPECT_FALSE(tab.txtTab()->isVisible());
     EXPECT_EQ(tab.ShapeFill(), QColor(Qt::black));
@@ -127,8 +127,8 @@ TEST_F(MainWindowTest, ClearEmptiesTheSelectionAndTheFretboard) {
     Click(QStringLiteral("ChordExt/cmdClear"));
     EXPECT_EQ(Line(window, 3), QStringLiteral("Select a key..."));
     EXPECT_TRUE(window.Neck()->Board().ChordCode().empty());
-    EXPECT_TRUE(window.CurrentKey().isEmpty());
-    EXPECT_TRUE(window.Calculator()->Extension().empty());
+    EXPECT_TRUE(window.Controller().CurrentKey().isEmpty());
+    EXPECT_TRUE(window.Controller().Calculator()->Extension().empty());
 }
 
 TEST_F(MainWindowTest, NoteMapAlternatesNamesAndStarsAndRestartsAfterANewChoice) {

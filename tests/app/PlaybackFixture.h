@@ -1,9 +1,10 @@
 #pragma once
 
 #include "MainWindowFixture.h"
-#include "app/frmTabWindow.h"
+#include "app/MainController.h"
 #include "common/SettingsRegistry.h"
 #include "app/controls/ctlDis.h"
+#include "app/frmTabWindow.h"
 #include "charts/ChartFolder.h"
 #include "charts/qt/ctlChartControls.h"
 #include "midi/MidiPlayer.h"
@@ -13,6 +14,7 @@
 #include "neck/qt/ctlNeck.h"
 
 #include <QLabel>
+#include <QListView>
 #include <QListWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -48,7 +50,15 @@ protected:
     QString ChartLabel() const {
         return window_->findChild<QLabel*>(QStringLiteral("lblChart"))->text();
     }
-    QListWidget& ChartItems() const { return *window_->TabWindowForm()->lstChartItems(); }
+    QListView& ChartItems() const { return *window_->TabWindowForm()->lstChartItems(); }
+    int ChartItemCount() const { return ChartItems().model()->rowCount(); }
+    QString ChartItemText(int row) const {
+        return ChartItems().model()->index(row, 0).data().toString();
+    }
+    int ChartItemRow() const { return ChartItems().currentIndex().row(); }
+    void SetChartItemRow(int row) {
+        ChartItems().setCurrentIndex(ChartItems().model()->index(row, 0));
+    }
 
     std::vector<int> NotesPlayed() const { return midi_.NotesStruck(); }
     // Each note once, lowest first: a strum may strike a string twice, a scale runs back down.
@@ -82,7 +92,7 @@ protected:
 
     // The window ready to play again: Play on, Stop off, lists and choosers enabled.
     void ExpectReady() const {
-        EXPECT_FALSE(window_->Playing());
+        EXPECT_FALSE(window_->Controller().Playing());
         EXPECT_TRUE(PlayEnabled());
         EXPECT_FALSE(StopEnabled());
         EXPECT_TRUE(ChartItems().isEnabled());
@@ -128,8 +138,9 @@ protected:
     }
     QStringList Matches() const {
         QStringList names;
-        for (int row = 0; row < window_->Matches()->count(); ++row) {
-            names << window_->Matches()->item(row)->text();
+        const auto* matches = window_->findChild<QListWidget*>(QStringLiteral("lstMatches"));
+        for (int row = 0; row < matches->count(); ++row) {
+            names << matches->item(row)->text();
         }
         return names;
     }

@@ -1,8 +1,9 @@
 #include "PlaybackFixture.h"
-#include "app/frmEnterTab.h"
-#include "app/frmTabWindow.h"
+#include "ScopedInstall.h"
 #include "common/SettingsRegistry.h"
 #include "app/controls/ctlDis.h"
+#include "app/frmEnterTab.h"
+#include "app/frmTabWindow.h"
 #include "charts/ChartFolder.h"
 #include "charts/qt/clsChart.h"
 #include "charts/qt/ctlChartControls.h"
@@ -34,8 +35,8 @@ TEST_F(PlaybackTest, StartOpensTheFirstDeviceWithTheRememberedInstrumentAndTunin
     settings::WriteInt(settings::kTune, 4);
     Start();
     EXPECT_TRUE(midi_.IsOpen());
-    EXPECT_EQ(window_->DeviceList()->count(), 1);
-    EXPECT_EQ(window_->DeviceList()->currentRow(), 0);
+    EXPECT_EQ(window_->findChild<QListWidget*>(QStringLiteral("lstDevices"))->count(), 1);
+    EXPECT_EQ(window_->findChild<QListWidget*>(QStringLiteral("lstDevices"))->currentRow(), 0);
     ASSERT_FALSE(midi_.Messages().empty());
     const TimedMessage& last = midi_.Messages().back();
     EXPECT_EQ(last.Status(), kProgramChange);
@@ -49,7 +50,7 @@ TEST_F(PlaybackTest, StartOpensTheFirstDeviceWithTheRememberedInstrumentAndTunin
     EXPECT_EQ(charts::ListChartNames().size(), 6U);
     EXPECT_TRUE(std::filesystem::exists(InstrumentListPath()));
     EXPECT_EQ(ChartLabel(), QStringLiteral("Chart: *****"));
-    EXPECT_TRUE(window_->CurrentChartFile().isEmpty());
+    EXPECT_TRUE(window_->Controller().ChartFile().isEmpty());
 }
 
 TEST_F(PlaybackTest, TheTuningBarRetunesThePlayerAndIsRemembered) {
@@ -82,7 +83,7 @@ TEST_F(PlaybackTest, PlayInChordModeStrumsTheFretboardsChord) {
     expected.insert(expected.end(), chord.begin(), chord.end());
     EXPECT_EQ(NotesPlayed(), expected);
     ExpectReady();
-    EXPECT_TRUE(window_->OffTimer()->isActive());
+    EXPECT_TRUE(window_->Controller().OffTimer()->isActive());
 }
 
 TEST_F(PlaybackTest, PlayInScaleModeRunsTheFretboardsScaleUpAndDown) {
@@ -107,7 +108,7 @@ TEST_F(PlaybackTest, StopDuringAChordSilencesAtOnceAndLeavesTheWindowReady) {
     ShowCm7();
     midi_.ClearMessages();
     QTimer::singleShot(50, window_.get(), [this] {
-        EXPECT_TRUE(window_->Playing());
+        EXPECT_TRUE(window_->Controller().Playing());
         EXPECT_TRUE(StopEnabled());
         QTest::mouseClick(PlayerButton("cmdStop"), Qt::LeftButton);
     });
@@ -140,7 +141,7 @@ TEST_F(PlaybackTest, TheOffTimerSilencesOnItsFifthTickFirstAndItsFourthLater) {
     Start();
     ShowCm7();
     Play();
-    QTimer& off = *window_->OffTimer();
+    QTimer& off = *window_->Controller().OffTimer();
     const auto tick = [&] { QMetaObject::invokeMethod(&off, "timeout"); };
     midi_.ClearMessages();
     for (int i = 0; i < 4; ++i) {
@@ -150,7 +151,7 @@ TEST_F(PlaybackTest, TheOffTimerSilencesOnItsFifthTickFirstAndItsFourthLater) {
     tick();
     EXPECT_TRUE(Silenced());
     EXPECT_FALSE(off.isActive());
-    EXPECT_EQ(window_->OffTicks(), 1);
+    EXPECT_EQ(window_->Controller().OffTicks(), 1);
 }
 
 TEST_F(PlaybackTest, ClosingDuringPlaySilencesAndClosesTheDeviceAtOnce) {
@@ -162,7 +163,7 @@ TEST_F(PlaybackTest, ClosingDuringPlaySilencesAndClosesTheDeviceAtOnce) {
     EXPECT_LT(NotesPlayed().size(), 5U);
     EXPECT_TRUE(Silenced());
     EXPECT_FALSE(midi_.IsOpen());
-    EXPECT_FALSE(window_->Playing());
+    EXPECT_FALSE(window_->Controller().Playing());
 }
 
 // The player's three choosers: what is chosen takes effect and is remembered.
@@ -170,6 +171,8 @@ TEST_F(PlaybackTest, ClosingDuringPlaySilencesAndClosesTheDeviceAtOnce) {
 TEST_F(ChooserTest, ChosenDeviceOpensWithThePlayersInstrument) {
     RecordingBackend port({"Port A"});
     const ScopedMidiDevices devices(&midi_, &port);
+    // The window closes its device before the port goes.
+    const ScopedInstall closeWindowFirst([] {}, [this] { window_.reset(); });
     Start();
     Choose("cmdDevices", 1);
     EXPECT_FALSE(midi_.IsOpen());
@@ -178,7 +181,6 @@ TEST_F(ChooserTest, ChosenDeviceOpensWithThePlayersInstrument) {
     ASSERT_FALSE(port.Messages().empty());
     EXPECT_EQ(port.Messages().back().Status(), kProgramChange);
     EXPECT_EQ(port.Messages().back().Data1(), window_->Player()->Sound());
-    window_.reset();
 }
 
 TEST_F(ChooserTest, ChosenInstrumentAndStrumAreUsedAndRemembered) {
@@ -209,7 +211,7 @@ TEST_F(PlaybackTest, ChartPlayStepsThroughTheChartAndReturnsToItsStartItem) {
     midi_.ClearMessages();
     Play();
     EXPECT_EQ(shown.size(), 3); // items 2 and 3 as the loop steps, then item 1 again
-    EXPECT_EQ(ChartItems().currentRow(), 0);
+    EXPECT_EQ(ChartItemRow(), 0);
     EXPECT_EQ(Line(1), QStringLiteral("End_1"));
     EXPECT_GE(NotesPlayed().size(), 3U * 6U);
     ExpectReady();
@@ -219,10 +221,10 @@ TEST_F(PlaybackTest, StopBetweenChartItemsEndsThePlayAtItsStartItem) {
     Start();
     SelectChart(QStringLiteral("Prog_House"));
     Choose(window_->HiddenMenu(), QStringLiteral("Play Charts"));
-    ChartItems().setCurrentRow(2);
+    SetChartItemRow(2);
     QList<int> rowsShown;
     QObject::connect(window_->ChartControl(), &ctlChartControls::OnItemShown, window_.get(), [&] {
-        rowsShown << ChartItems().currentRow();
+        rowsShown << ChartItemRow();
         // Stop while the second item of the play sounds.
         if (rowsShown.size() == 1) {
             QTimer::singleShot(0, window_.get(), [this] {
@@ -234,7 +236,7 @@ TEST_F(PlaybackTest, StopBetweenChartItemsEndsThePlayAtItsStartItem) {
     // Items 2 and 3 were played; the loop had moved on to 4 when it saw the Stop, and the
     // selection goes back to where the play started.
     EXPECT_EQ(rowsShown, (QList<int>{3, 4, 2}));
-    EXPECT_EQ(ChartItems().currentRow(), 2);
+    EXPECT_EQ(ChartItemRow(), 2);
     ExpectReady();
 }
 
@@ -266,10 +268,10 @@ TEST_F(PlaybackTest, SelectingAChartMakesItTheCurrentChartAndRemembersIt) {
     Start();
     SelectChart(QStringLiteral("Prog_Hotel"));
     EXPECT_EQ(ChartLabel(), QStringLiteral("Chart: Prog_Hotel"));
-    EXPECT_EQ(window_->CurrentChartFile(), QString::fromStdString(ChartPath("Prog_Hotel")));
+    EXPECT_EQ(window_->Controller().ChartFile(), QString::fromStdString(ChartPath("Prog_Hotel")));
     EXPECT_EQ(settings::Text(settings::kChartName), "Prog_Hotel");
     EXPECT_EQ(settings::Text(settings::kChartFile), ChartPath("Prog_Hotel"));
-    EXPECT_TRUE(window_->ViewChartItem()->isEnabled());
+    EXPECT_TRUE(window_->findChild<QAction*>(QStringLiteral("mnuViewChart"))->isEnabled());
     EXPECT_EQ(Line(1), QStringLiteral("Prog_Hotel"));
     EXPECT_EQ(Line(2), QStringLiteral("6"));
     EXPECT_EQ(Line(3), QStringLiteral("8"));
@@ -280,7 +282,7 @@ TEST_F(PlaybackTest, SelectingAChartMakesItTheCurrentChartAndRemembersIt) {
     Start();
     EXPECT_EQ(ChartLabel(), QStringLiteral("Chart: Prog_Hotel"));
     EXPECT_EQ(window_->ChartControl()->ChartName(), QStringLiteral("Prog_Hotel"));
-    EXPECT_EQ(ChartItems().count(), 8);
+    EXPECT_EQ(ChartItemCount(), 8);
 }
 
 TEST_F(PlaybackTest, ViewCurrentChartShowsTheRememberedChartUntilItsWindowCloses) {
@@ -302,7 +304,7 @@ TEST_F(PlaybackTest, ARememberedChartThatIsGoneGivesNoCurrentChart) {
     settings::WriteText(settings::kChartFile, ChartPath("Lost"));
     Start();
     EXPECT_EQ(ChartLabel(), QStringLiteral("Chart: *****"));
-    EXPECT_TRUE(window_->CurrentChartFile().isEmpty());
+    EXPECT_TRUE(window_->Controller().ChartFile().isEmpty());
     EXPECT_TRUE(prompter_.shown.empty());
 }
 
@@ -364,7 +366,7 @@ TEST_P(AddToChart, WritesOneLineAndListsTheSameCode) {
     ctlChartControls& chart = *window_->ChartControl();
     ASSERT_EQ(chart.ItemCount(), 4);
     EXPECT_EQ(chart.GetItemCode(3).toStdString(), line);
-    EXPECT_EQ(ChartItems().item(3)->text().toStdString(), c.caption);
+    EXPECT_EQ(ChartItemText(3).toStdString(), c.caption);
     ASSERT_EQ(prompter_.shown.size(), 1U);
     EXPECT_EQ(prompter_.shown[0].text, std::string(c.caption) + " added to \"End_1\" chart.");
     EXPECT_EQ(prompter_.shown[0].icon, MessageIcon::Information);
@@ -405,7 +407,7 @@ TEST_F(GeneratorTest, ArrangesTheWindowForClickingFrets) {
     StartGenerator();
     EXPECT_EQ(window_->findChild<QLabel*>(QStringLiteral("lblMode"))->text(),
               QStringLiteral("Chord Generator"));
-    EXPECT_TRUE(window_->Matches()->isVisible());
+    EXPECT_TRUE(window_->findChild<QListWidget*>(QStringLiteral("lstMatches"))->isVisible());
     EXPECT_TRUE(Button(QStringLiteral("cmdEnter"))->isVisible());
     EXPECT_FALSE(window_->findChild<QWidget*>(QStringLiteral("Key"))->isVisible());
     EXPECT_FALSE(window_->findChild<QWidget*>(QStringLiteral("HScroll1"))->isVisible());

@@ -56,11 +56,11 @@ protected:
     // Plays the chart from `row`, pressing Stop once `stopAfter` items have sounded (never when
     // 0). Answers the rows shown, and counts the window's idle turns meanwhile.
     QList<int> PlayChartFrom(int row, int stopAfter, int& idleTurns) {
-        ChartItems().setCurrentRow(row);
+        SetChartItemRow(row);
         QList<int> shown;
         QMetaObject::Connection watch = QObject::connect(
             window_->ChartControl(), &ctlChartControls::OnItemShown, window_.get(), [&, this] {
-                shown << ChartItems().currentRow();
+                shown << ChartItemRow();
                 if (shown.size() == stopAfter) {
                     QTimer::singleShot(0, window_.get(), [this] {
                         QTest::mouseClick(PlayerButton("cmdStop"), Qt::LeftButton);
@@ -137,7 +137,7 @@ TEST_F(SessionTest, EveryModePlayingAChartViewingPrintingAndExit) {
     Click(QStringLiteral("Pos/cmdF2"));
     PlayAndExpectTheBoardsNotes();
     QTest::mouseClick(window_->TabWindowForm()->cmdButton(), Qt::LeftButton);
-    EXPECT_TRUE(window_->TipShown());
+    EXPECT_TRUE(window_->Controller().TipShown());
 
     // Chord generator: clicked frets are named and played.
     Choose(window_->HiddenMenu(), QStringLiteral("Chord &Generator..."));
@@ -185,7 +185,7 @@ TEST_F(SessionTest, AThousandItemChartLoadsPlaysStepByStepViewsAndPrints) {
     window_->ChartControl()->SelectChart(QStringLiteral("Prog_House"));
     window_->ChartControl()->SelectChart(QStringLiteral("Thousand"));
     EXPECT_EQ(window_->ChartControl()->ItemCount(), 1000);
-    EXPECT_EQ(ChartItems().count(), 1000);
+    EXPECT_EQ(ChartItemCount(), 1000);
 
     // Playing step by step: ten items from the top and stopped (after note maps have gone by),
     // then the last four, after which the selection goes back where the play started. The window

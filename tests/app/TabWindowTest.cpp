@@ -1,3 +1,4 @@
+#include "app/WindowMode.h"
 #include "app/frmTabWindow.h"
 
 #include <QLabel>
@@ -11,7 +12,7 @@ namespace {
 
 struct ModeCase {
     const char* label;
-    int mode;
+    WindowMode mode;
     bool tipShown;
     bool list, text, tip, button;
     const char* fill; // "" leaves the fill as it was (grey here)
@@ -37,15 +38,20 @@ TEST_P(TabWindowStates, ShowTheirParts) {
     EXPECT_EQ(tab.ShapeFill(), fill);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Modes, TabWindowStates,
-    testing::Values(ModeCase{"chords", 0, false, false, true, false, false, "white"},
-                    ModeCase{"scales_showing_tab", 1, false, false, true, false, true, "white"},
-                    ModeCase{"scales_showing_tip", 1, true, false, false, true, true, "black"},
-                    ModeCase{"chart_play", 2, false, true, false, true, false, "black"},
-                    ModeCase{"chord_generator", 3, true, false, true, false, false, "white"},
-                    ModeCase{"chart_manager", 4, false, true, false, false, false, ""}),
-    [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Modes, TabWindowStates,
+                         testing::Values(ModeCase{"chords", WindowMode::ChordDictionary, false,
+                                                  false, true, false, false, "white"},
+                                         ModeCase{"scales_showing_tab", WindowMode::ScaleDictionary,
+                                                  false, false, true, false, true, "white"},
+                                         ModeCase{"scales_showing_tip", WindowMode::ScaleDictionary,
+                                                  true, false, false, true, true, "black"},
+                                         ModeCase{"chart_play", WindowMode::ChartPlay, false, true,
+                                                  false, true, false, "black"},
+                                         ModeCase{"chord_generator", WindowMode::ChordGenerator,
+                                                  true, false, true, false, false, "white"},
+                                         ModeCase{"chart_manager", WindowMode::ChartManager, false,
+                                                  true, false, false, false, ""}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 TEST(TabWindow, TheToggleButtonSwapsTheFillAfterReporting) {
     frmTabWindow tab;

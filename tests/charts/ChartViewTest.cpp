@@ -22,9 +22,9 @@ using test::PdfPageCount;
 class ChartView : public testing::Test {
 protected:
     void SetUp() override {
-        InstallSettings(&settings);
-        settings.SetText("ChartFile", "remembered");
-        settings.SetText("ChartName", "remembered");
+        InstallSettings(&settings_);
+        settings_.SetText("ChartFile", "remembered");
+        settings_.SetText("ChartName", "remembered");
         ASSERT_TRUE(charts::EnsureChartFolder());
     }
     void TearDown() override { InstallSettings(nullptr); }
@@ -38,63 +38,67 @@ protected:
         return ChartFolder() + name + ".cht";
     }
 
-    test::ScopedDataDir data;
-    test::ScriptedPrompter prompter;
-    MemorySettingsStore settings;
-    clsChart chart;
+    test::ScopedDataDir data_;
+    test::ScriptedPrompter prompter_;
+    MemorySettingsStore settings_;
+    clsChart chart_;
 };
 
 TEST_F(ChartView, TitleCountsItemsButNotDescriptions) {
     charts::WriteDefaultChartFiles();
     const std::string file = ChartFolder() + "Prog_House.cht";
     test::WriteWholeFile(file, "DESC:Four chords\r\n" + test::ReadWholeFile(file) + "DESC:!\r\n");
-    chart.ShowChart(QString::fromStdString(file), QStringLiteral("Prog_House"));
-    ASSERT_NE(chart.ChartForm(), nullptr);
-    EXPECT_EQ(chart.ChartForm()->windowTitle(), QStringLiteral("Prog_House Chart [16 Items]"));
-    EXPECT_TRUE(chart.ChartForm()->isVisible());
-    EXPECT_TRUE(prompter.shown.empty());
+    chart_.ShowChart(
+        ChartSelection::File(QString::fromStdString(file), QStringLiteral("Prog_House")));
+    ASSERT_NE(chart_.ChartForm(), nullptr);
+    EXPECT_EQ(chart_.ChartForm()->windowTitle(), QStringLiteral("Prog_House Chart [16 Items]"));
+    EXPECT_TRUE(chart_.ChartForm()->isVisible());
+    EXPECT_TRUE(prompter_.shown.empty());
 }
 
 TEST_F(ChartView, BlankSheetNeedsNoChart) {
-    chart.ShowChart(QStringLiteral("BLANK"), QString());
-    ASSERT_NE(chart.ChartForm(), nullptr);
-    EXPECT_EQ(chart.ChartForm()->windowTitle(), QStringLiteral("Blank Chart"));
-    EXPECT_EQ(chart.ChartForm()->Sheet().height, 12000);
+    chart_.ShowChart(ChartSelection::Blank());
+    ASSERT_NE(chart_.ChartForm(), nullptr);
+    EXPECT_EQ(chart_.ChartForm()->windowTitle(), QStringLiteral("Blank Chart"));
+    EXPECT_EQ(chart_.ChartForm()->Sheet().height, 12000);
 }
 
 TEST_F(ChartView, NoChartSelectedIsSaidUnderTheTitleChart) {
-    chart.ShowChart(QString(), QString());
-    ASSERT_EQ(prompter.shown.size(), 1u);
-    EXPECT_EQ(prompter.shown[0].text, "No chart selected!");
-    EXPECT_EQ(prompter.shown[0].title, "Chart");
-    EXPECT_EQ(prompter.shown[0].icon, MessageIcon::Exclamation);
-    EXPECT_EQ(chart.ChartForm(), nullptr);
+    chart_.ShowChart(ChartSelection::File(QString(), QString()));
+    ASSERT_EQ(prompter_.shown.size(), 1u);
+    EXPECT_EQ(prompter_.shown[0].text, "No chart selected!");
+    EXPECT_EQ(prompter_.shown[0].title, "Chart");
+    EXPECT_EQ(prompter_.shown[0].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(chart_.ChartForm(), nullptr);
 }
 
 TEST_F(ChartView, DeletedChartFileIsReportedAndForgotten) {
-    chart.ShowChart(QString::fromStdString(ChartFolder() + "Gone.cht"), QStringLiteral("Gone"));
-    ASSERT_EQ(prompter.shown.size(), 1u);
-    EXPECT_EQ(prompter.shown[0].text,
+    chart_.ShowChart(ChartSelection::File(QString::fromStdString(ChartFolder() + "Gone.cht"),
+                                          QStringLiteral("Gone")));
+    ASSERT_EQ(prompter_.shown.size(), 1u);
+    EXPECT_EQ(prompter_.shown[0].text,
               "Error: 53 - File not found\n\nThe chart file could not be found.");
-    EXPECT_EQ(prompter.shown[0].title, "Fretlore Pro");
-    EXPECT_EQ(prompter.shown[0].icon, MessageIcon::Critical);
-    EXPECT_EQ(settings.GetText("ChartFile", "?"), "");
-    EXPECT_EQ(settings.GetText("ChartName", "?"), "");
-    EXPECT_EQ(chart.ChartForm(), nullptr);
+    EXPECT_EQ(prompter_.shown[0].title, "Fretlore Pro");
+    EXPECT_EQ(prompter_.shown[0].icon, MessageIcon::Critical);
+    EXPECT_EQ(settings_.GetText("ChartFile", "?"), "");
+    EXPECT_EQ(settings_.GetText("ChartName", "?"), "");
+    EXPECT_EQ(chart_.ChartForm(), nullptr);
 }
 
 TEST_F(ChartView, ClosingTheWindowUnloadsTheViewing) {
-    chart.ShowChart(QString::fromStdString(WriteChart("Two", 2)), QStringLiteral("Two"));
+    chart_.ShowChart(
+        ChartSelection::File(QString::fromStdString(WriteChart("Two", 2)), QStringLiteral("Two")));
     int unloads = 0;
-    QObject::connect(&chart, &clsChart::OnUnload, [&] { ++unloads; });
-    chart.ChartForm()->findChild<QAction*>(QStringLiteral("mnuClose"))->trigger();
+    QObject::connect(&chart_, &clsChart::OnUnload, [&] { ++unloads; });
+    chart_.ChartForm()->findChild<QAction*>(QStringLiteral("mnuClose"))->trigger();
     EXPECT_EQ(unloads, 1);
-    EXPECT_EQ(chart.ChartForm(), nullptr);
+    EXPECT_EQ(chart_.ChartForm(), nullptr);
 }
 
 TEST_F(ChartView, ScrollBarsMoveTheSheet) {
-    chart.ShowChart(QString::fromStdString(WriteChart("Twelve", 12)), QStringLiteral("Twelve"));
-    frmChart* form = chart.ChartForm();
+    chart_.ShowChart(ChartSelection::File(QString::fromStdString(WriteChart("Twelve", 12)),
+                                          QStringLiteral("Twelve")));
+    frmChart* form = chart_.ChartForm();
     auto* vertical = form->findChild<QScrollBar*>(QStringLiteral("VScroll1"));
     const int frameHeight = form->findChild<QWidget*>(QStringLiteral("picFrame"))->height() * 15;
     EXPECT_EQ(vertical->maximum(), 18000 - frameHeight + 300);
@@ -114,9 +118,9 @@ int DarkPixels(const QImage& image) {
 
 // The window draws only what it shows, so the grids must be there wherever it is scrolled to.
 TEST_F(ChartView, AThousandGridsAreDrawnAtTheTopAndTheBottomOfTheSheet) {
-    chart.ShowChart(QString::fromStdString(WriteChart("Thousand", 1000)),
-                    QStringLiteral("Thousand"));
-    frmChart* form = chart.ChartForm();
+    chart_.ShowChart(ChartSelection::File(QString::fromStdString(WriteChart("Thousand", 1000)),
+                                          QStringLiteral("Thousand")));
+    frmChart* form = chart_.ChartForm();
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Thousand Chart [1000 Items]"));
     auto* vertical = form->findChild<QScrollBar*>(QStringLiteral("VScroll1"));
@@ -137,9 +141,10 @@ class ChartPdfPages : public ChartView, public testing::WithParamInterface<std::
 
 TEST_P(ChartPdfPages, TwoRowsAPageDrawnNotCopied) {
     const auto [items, pages] = GetParam();
-    chart.ShowChart(QString::fromStdString(WriteChart("Sheet", items)), QStringLiteral("Sheet"));
-    const fs::path pdf = data.Path() / "sheet.pdf";
-    ASSERT_TRUE(chart.ChartForm()->ExportPdfTo(QString::fromStdString(pdf.string())));
+    chart_.ShowChart(ChartSelection::File(QString::fromStdString(WriteChart("Sheet", items)),
+                                          QStringLiteral("Sheet")));
+    const fs::path pdf = data_.Path() / "sheet.pdf";
+    ASSERT_TRUE(chart_.ChartForm()->ExportPdfTo(QString::fromStdString(pdf.string())));
     EXPECT_EQ(PdfPageCount(pdf), pages);
     const std::string bytes = test::ReadWholeFile(pdf);
     EXPECT_EQ(bytes.find("/Subtype /Image"), std::string::npos);
@@ -151,11 +156,11 @@ INSTANTIATE_TEST_SUITE_P(Items, ChartPdfPages,
                                          std::pair{25, 3}));
 
 TEST_F(ChartView, ExportToAnUnwritablePlaceIsReported) {
-    chart.ShowChart(QStringLiteral("BLANK"), QString());
-    EXPECT_FALSE(chart.ChartForm()->ExportPdfTo(
-        QString::fromStdString((data.Path() / "no such folder" / "x.pdf").string())));
-    ASSERT_EQ(prompter.shown.size(), 1u);
-    EXPECT_EQ(prompter.shown[0].icon, MessageIcon::Critical);
+    chart_.ShowChart(ChartSelection::Blank());
+    EXPECT_FALSE(chart_.ChartForm()->ExportPdfTo(
+        QString::fromStdString((data_.Path() / "no such folder" / "x.pdf").string())));
+    ASSERT_EQ(prompter_.shown.size(), 1u);
+    EXPECT_EQ(prompter_.shown[0].icon, MessageIcon::Critical);
 }
 
 } // namespace

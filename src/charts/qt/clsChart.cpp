@@ -32,26 +32,28 @@ std::string ReadFailureText(const std::error_code& error) {
 clsChart::clsChart(QObject* parent) : QObject(parent) {}
 
 clsChart::~clsChart() {
-    delete m_ChartForm.data();
+    delete chartForm_.data();
 }
 
-void clsChart::ShowChart(const QString& chartFile, const QString& chartName) {
-    if (chartFile.isEmpty()) {
+void clsChart::ShowChart(const ChartSelection& chart) {
+    const QString& chartFile = chart.file;
+    const QString& chartName = chart.name;
+    if (!chart.IsBlank() && chartFile.isEmpty()) {
         ActivePrompter().Message("No chart selected!", "Chart", MessageIcon::Exclamation,
                                  MessageButtons::Ok);
         return;
     }
-    m_ChartFile = chartFile;
-    m_ChartName = chartName;
+    chartFile_ = chartFile;
+    chartName_ = chartName;
     charts::ChartSheet sheet;
     {
         BusyPointer busy;
-        if (chartFile == QStringLiteral("BLANK")) {
+        if (chart.IsBlank()) {
             sheet = charts::DrawBlankSheet();
         } else {
             std::error_code error;
-            const auto chart = charts::ReadChartFile(chartFile.toStdString(), &error);
-            if (!chart) {
+            const auto contents = charts::ReadChartFile(chartFile.toStdString(), &error);
+            if (!contents) {
                 if (error.value() == ENOENT) {
                     // The remembered current chart is gone: forget it.
                     settings::WriteText(settings::kChartFile, "");
@@ -60,22 +62,22 @@ void clsChart::ShowChart(const QString& chartFile, const QString& chartName) {
                 ActivePrompter().Inform(ReadFailureText(error), MessageIcon::Critical);
                 return;
             }
-            sheet = charts::DrawChartSheet(chartName.toStdString(), *chart);
+            sheet = charts::DrawChartSheet(chartName.toStdString(), *contents);
         }
     }
-    delete m_ChartForm.data();
-    m_ChartForm = new frmChart();
-    m_ChartForm->setAttribute(Qt::WA_DeleteOnClose, false);
-    m_ChartForm->SetChartName(chartName);
-    connect(m_ChartForm, &frmChart::OnUnload, this, &clsChart::FormUnloaded);
-    m_ChartForm->SetSheet(std::move(sheet));
-    m_ChartForm->show();
+    delete chartForm_.data();
+    chartForm_ = new frmChart();
+    chartForm_->setAttribute(Qt::WA_DeleteOnClose, false);
+    chartForm_->SetChartName(chartName);
+    connect(chartForm_, &frmChart::OnUnload, this, &clsChart::FormUnloaded);
+    chartForm_->SetSheet(std::move(sheet));
+    chartForm_->show();
 }
 
 void clsChart::FormUnloaded() {
-    if (m_ChartForm) {
-        m_ChartForm->deleteLater();
-        m_ChartForm = nullptr;
+    if (chartForm_) {
+        chartForm_->deleteLater();
+        chartForm_ = nullptr;
     }
     emit OnUnload();
 }

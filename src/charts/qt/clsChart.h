@@ -1,5 +1,7 @@
 #pragma once
 
+#include "charts/qt/ChartSelection.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -16,14 +18,14 @@ public:
     explicit clsChart(QObject* parent = nullptr);
     ~clsChart() override;
 
-    QString ChartFile() const { return m_ChartFile; }
-    void SetChartFile(const QString& file) { m_ChartFile = file; }
-    QString ChartName() const { return m_ChartName; }
-    void SetChartName(const QString& name) { m_ChartName = name; }
-    frmChart* ChartForm() const { return m_ChartForm; }
+    QString ChartFile() const { return chartFile_; }
+    void SetChartFile(const QString& file) { chartFile_ = file; }
+    QString ChartName() const { return chartName_; }
+    void SetChartName(const QString& name) { chartName_ = name; }
+    frmChart* ChartForm() const { return chartForm_; }
 
-    // Draws and shows the sheet of the chart file, or the blank sheet for "BLANK".
-    void ShowChart(const QString& chartFile, const QString& chartName);
+    // Draws and shows the sheet of the chosen chart file, or the blank sheet.
+    void ShowChart(const ChartSelection& chart);
 
 signals:
     void OnUnload();
@@ -31,9 +33,9 @@ signals:
 private:
     void FormUnloaded();
 
-    QString m_ChartFile;
-    QString m_ChartName;
-    QPointer<frmChart> m_ChartForm;
+    QString chartFile_;
+    QString chartName_;
+    QPointer<frmChart> chartForm_;
 };
 
 } // namespace fretlore

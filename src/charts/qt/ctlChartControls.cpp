@@ -5,7 +5,7 @@
 #include "charts/ChartItem.h"
 #include "charts/ChartNames.h"
 #include "common/Prompter.h"
-#include "common/Twips.h"
+#include "common/qt/TwipsLayout.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -21,11 +21,6 @@ using namespace fretlore::charts;
 
 QString Q(const std::string& text) {
     return QString::fromStdString(text);
-}
-
-void PlaceInTwips(QWidget* widget, int left, int top, int width, int height) {
-    widget->setGeometry(TwipsToPixelsRounded(left), TwipsToPixelsRounded(top),
-                        TwipsToPixelsRounded(width), TwipsToPixelsRounded(height));
 }
 
 QToolButton* MakeButton(QWidget* parent, const char* objectName, const QString& text,
@@ -53,9 +48,9 @@ const char* const kWelcomeDescription =
 
 } // namespace
 
-ctlChartControls::ctlChartControls(QWidget* parent) : QWidget(parent) {
+ctlChartControls::ctlChartControls(QWidget* parent) : QWidget(parent), itemSelection_(&items_) {
     setObjectName(QStringLiteral("ctlChartControls"));
-    PlaceInTwips(this, 0, 0, 2025, 4560);
+    PlaceTwips(this, 0, 0, 2025, 4560);
     setFixedSize(size());
     setAutoFillBackground(true);
     QPalette green = palette();
@@ -63,116 +58,128 @@ ctlChartControls::ctlChartControls(QWidget* parent) : QWidget(parent) {
     setPalette(green);
 
     // The description lies under the buttons; it is shown instead of them while a chart plays.
-    lblChartCaption = new QLabel(this);
-    lblChartCaption->setObjectName(QStringLiteral("lblChartCaption"));
-    lblChartCaption->setWordWrap(true);
-    lblChartCaption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblChartCaption->setStyleSheet(QStringLiteral("color: rgb(192, 192, 192);"));
-    lblChartCaption->setText(QString::fromLatin1(kWelcomeDescription));
-    PlaceInTwips(lblChartCaption, 60, 3440, 1940, 1215);
+    lblChartCaption_ = new QLabel(this);
+    lblChartCaption_->setObjectName(QStringLiteral("lblChartCaption"));
+    lblChartCaption_->setWordWrap(true);
+    lblChartCaption_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblChartCaption_->setStyleSheet(QStringLiteral("color: rgb(192, 192, 192);"));
+    lblChartCaption_->setText(QString::fromLatin1(kWelcomeDescription));
+    PlaceTwips(lblChartCaption_, 60, 3440, 1940, 1215);
 
-    lstCharts = new QListWidget(this);
-    lstCharts->setObjectName(QStringLiteral("lstCharts"));
-    lstCharts->setStyleSheet(QStringLiteral("background-color: rgb(224, 224, 224);"));
-    PlaceInTwips(lstCharts, 45, 50, 1935, 3345);
+    lstCharts_ = new QListWidget(this);
+    lstCharts_->setObjectName(QStringLiteral("lstCharts"));
+    lstCharts_->setStyleSheet(QStringLiteral("background-color: rgb(224, 224, 224);"));
+    PlaceTwips(lstCharts_, 45, 50, 1935, 3345);
 
-    cmdAdd = MakeButton(this, "cmdAdd", QStringLiteral("New"), QStringLiteral("New Chart"));
-    PlaceInTwips(cmdAdd, 40, 3460, 500, 375);
-    cmdBlank = MakeButton(this, "cmdBlank", QStringLiteral("Blank"), QStringLiteral("Blank Chart"));
-    PlaceInTwips(cmdBlank, 520, 3460, 500, 375);
-    cmdView = MakeButton(this, "cmdView", QStringLiteral("View"), QStringLiteral("View Chart"));
-    PlaceInTwips(cmdView, 1000, 3460, 500, 375);
-    cmdDelete =
+    cmdAdd_ = MakeButton(this, "cmdAdd", QStringLiteral("New"), QStringLiteral("New Chart"));
+    PlaceTwips(cmdAdd_, 40, 3460, 500, 375);
+    cmdBlank_ =
+        MakeButton(this, "cmdBlank", QStringLiteral("Blank"), QStringLiteral("Blank Chart"));
+    PlaceTwips(cmdBlank_, 520, 3460, 500, 375);
+    cmdView_ = MakeButton(this, "cmdView", QStringLiteral("View"), QStringLiteral("View Chart"));
+    PlaceTwips(cmdView_, 1000, 3460, 500, 375);
+    cmdDelete_ =
         MakeButton(this, "cmdDelete", QStringLiteral("Del"), QStringLiteral("Delete Chart"));
-    PlaceInTwips(cmdDelete, 1480, 3460, 500, 375);
+    PlaceTwips(cmdDelete_, 1480, 3460, 500, 375);
 
-    lblArrangeCaption = new QLabel(QStringLiteral("Arrange Chart Items:"), this);
-    lblArrangeCaption->setObjectName(QStringLiteral("lblArrangeCaption"));
-    lblArrangeCaption->setStyleSheet(
+    lblArrangeCaption_ = new QLabel(QStringLiteral("Arrange Chart Items:"), this);
+    lblArrangeCaption_->setObjectName(QStringLiteral("lblArrangeCaption"));
+    lblArrangeCaption_->setStyleSheet(
         QStringLiteral("color: cyan; font-weight: bold; font-size: 7pt;"));
-    PlaceInTwips(lblArrangeCaption, 60, 3885, 1980, 255);
+    PlaceTwips(lblArrangeCaption_, 60, 3885, 1980, 255);
 
-    cmdUpDown[0] =
+    cmdUpDown_[0] =
         MakeButton(this, "cmdUpDown0", QString(QChar(0x25B2)), QStringLiteral("Move Up"));
-    PlaceInTwips(cmdUpDown[0], 40, 4150, 300, 200);
-    cmdUpDown[1] =
+    PlaceTwips(cmdUpDown_[0], 40, 4150, 300, 200);
+    cmdUpDown_[1] =
         MakeButton(this, "cmdUpDown1", QString(QChar(0x25BC)), QStringLiteral("Move Down"));
-    PlaceInTwips(cmdUpDown[1], 40, 4330, 300, 200);
-    cmdDeleteItem =
+    PlaceTwips(cmdUpDown_[1], 40, 4330, 300, 200);
+    cmdDeleteItem_ =
         MakeButton(this, "cmdDeleteItem", QStringLiteral("Del"), QStringLiteral("Delete"));
-    PlaceInTwips(cmdDeleteItem, 330, 4150, 400, 380);
+    PlaceTwips(cmdDeleteItem_, 330, 4150, 400, 380);
 
-    connect(lstCharts, &QListWidget::currentRowChanged, this, [this](int row) {
+    connect(lstCharts_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0) {
             ChartListClick();
         }
     });
-    connect(cmdAdd, &QToolButton::clicked, this, &ctlChartControls::NewChart);
-    connect(cmdBlank, &QToolButton::clicked, this, &ctlChartControls::BlankChart);
-    connect(cmdView, &QToolButton::clicked, this, &ctlChartControls::ViewChart);
-    connect(cmdDelete, &QToolButton::clicked, this, &ctlChartControls::DeleteChart);
-    connect(cmdUpDown[0], &QToolButton::clicked, this, [this] { MoveItem(0); });
-    connect(cmdUpDown[1], &QToolButton::clicked, this, [this] { MoveItem(1); });
-    connect(cmdDeleteItem, &QToolButton::clicked, this, &ctlChartControls::DeleteItem);
+    connect(cmdAdd_, &QToolButton::clicked, this, &ctlChartControls::NewChart);
+    connect(cmdBlank_, &QToolButton::clicked, this, &ctlChartControls::BlankChart);
+    connect(cmdView_, &QToolButton::clicked, this, &ctlChartControls::ViewChart);
+    connect(cmdDelete_, &QToolButton::clicked, this, &ctlChartControls::DeleteChart);
+    connect(cmdUpDown_[0], &QToolButton::clicked, this, [this] { MoveItem(0); });
+    connect(cmdUpDown_[1], &QToolButton::clicked, this, [this] { MoveItem(1); });
+    connect(cmdDeleteItem_, &QToolButton::clicked, this, &ctlChartControls::DeleteItem);
+    connect(&itemSelection_, &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                if (current.isValid()) {
+                    ItemListClick();
+                }
+            });
+}
+
+// A view that outlives the chart manager is left showing nothing rather than a model that is
+// gone.
+ctlChartControls::~ctlChartControls() {
+    if (itemView_) {
+        itemView_->setModel(nullptr);
+    }
 }
 
 void ctlChartControls::SetStartChart(const QString& chartName) {
-    m_StartChart = chartName;
+    startChart_ = chartName;
     SelectChart(chartName);
 }
 
-void ctlChartControls::SetLstItems(QListWidget* list) {
-    if (m_lstItem) {
-        disconnect(m_lstItem, nullptr, this, nullptr);
-    }
-    m_lstItem = list;
-    if (m_lstItem) {
-        m_lstItem->clear();
-        connect(m_lstItem, &QListWidget::currentRowChanged, this, [this](int row) {
-            if (row >= 0) {
-                ItemListClick();
-            }
-        });
-        FillItemList();
+void ctlChartControls::ShowItemsIn(QAbstractItemView* view) {
+    itemView_ = view;
+    if (itemView_) {
+        itemView_->setSelectionMode(QAbstractItemView::SingleSelection);
+        itemView_->setModel(&items_);
+        QItemSelectionModel* own = itemView_->selectionModel();
+        itemView_->setSelectionModel(&itemSelection_);
+        if (own != &itemSelection_) {
+            delete own;
+        }
     }
     CheckCharts();
 }
 
 void ctlChartControls::CheckCharts() {
-    m_ChartPath = Q(ChartFolder());
+    chartPath_ = Q(ChartFolder());
     EnsureChartFolder();
     ListChartFiles();
 }
 
 void ctlChartControls::SelectChart(const QString& chartName) {
-    for (int row = 0; row < lstCharts->count(); ++row) {
-        if (lstCharts->item(row)->text() == chartName) {
-            lstCharts->setCurrentRow(row);
+    for (int row = 0; row < lstCharts_->count(); ++row) {
+        if (lstCharts_->item(row)->text() == chartName) {
+            lstCharts_->setCurrentRow(row);
         }
     }
 }
 
 int ctlChartControls::ChartCount() const {
-    return lstCharts->count();
+    return lstCharts_->count();
 }
 
 int ctlChartControls::ItemCount() const {
-    return static_cast<int>(m_chart.items.size());
+    return items_.ItemCount();
 }
 
 int ctlChartControls::SelectedItem() const {
-    return m_lstItem && m_lstItem->currentRow() >= 0 ? m_lstItem->currentRow() : 0;
+    return std::max(CurrentItemRow(), 0);
 }
 
 void ctlChartControls::SelectItem(int position) {
-    if (!m_lstItem || position < 0 || position >= m_lstItem->count()) {
+    if (position < 0 || position >= ItemCount()) {
         return;
     }
     // Choosing the item that is already chosen still shows it, as a click would.
-    if (m_lstItem->currentRow() == position) {
+    if (CurrentItemRow() == position) {
         ItemListClick();
     } else {
-        m_lstItem->setCurrentRow(position);
+        SelectItemRow(position);
     }
 }
 
@@ -180,100 +187,96 @@ QString ctlChartControls::GetItemCode(int position) const {
     if (position < 0 || position >= ItemCount()) {
         return {};
     }
-    return Q(ItemLine(m_chart.items[static_cast<std::size_t>(position)]));
+    return Q(ItemLine(items_.Item(position)));
 }
 
-void ctlChartControls::AddToChart(const QString& strCaption, const QString& strCode) {
-    m_chart.items.push_back({strCaption.toStdString(), strCode.toStdString()});
-    if (m_lstItem) {
-        QSignalBlocker quiet(m_lstItem);
-        m_lstItem->addItem(strCaption);
-    }
+void ctlChartControls::AddToChart(const QString& caption, const QString& code) {
+    items_.Append({caption.toStdString(), code.toStdString()});
 }
 
 void ctlChartControls::ShowItem() {
     bool selected = false;
-    if (ChartCount() > 0 && lstCharts->currentRow() < 0) {
-        lstCharts->setCurrentRow(0);
+    if (ChartCount() > 0 && lstCharts_->currentRow() < 0) {
+        lstCharts_->setCurrentRow(0);
         selected = true;
     } else {
         emit ChartSelected();
     }
-    if (m_lstItem && m_lstItem->count() > 0 && m_lstItem->currentRow() < 0) {
-        m_lstItem->setCurrentRow(0);
+    if (ItemCount() > 0 && CurrentItemRow() < 0) {
+        SelectItemRow(0);
         selected = true;
     }
     if (!selected) {
-        ShowChartItem(m_lstItem ? m_lstItem->currentRow() : -1);
+        ShowChartItem(CurrentItemRow());
     }
 }
 
 void ctlChartControls::ShowButtons(bool flag) {
     for (QWidget* control :
-         {static_cast<QWidget*>(cmdAdd), static_cast<QWidget*>(cmdBlank),
-          static_cast<QWidget*>(cmdView), static_cast<QWidget*>(cmdDelete),
-          static_cast<QWidget*>(cmdUpDown[0]), static_cast<QWidget*>(cmdUpDown[1]),
-          static_cast<QWidget*>(cmdDeleteItem), static_cast<QWidget*>(lblArrangeCaption)}) {
+         {static_cast<QWidget*>(cmdAdd_), static_cast<QWidget*>(cmdBlank_),
+          static_cast<QWidget*>(cmdView_), static_cast<QWidget*>(cmdDelete_),
+          static_cast<QWidget*>(cmdUpDown_[0]), static_cast<QWidget*>(cmdUpDown_[1]),
+          static_cast<QWidget*>(cmdDeleteItem_), static_cast<QWidget*>(lblArrangeCaption_)}) {
         control->setVisible(flag);
     }
-    lblChartCaption->setVisible(!flag);
+    lblChartCaption_->setVisible(!flag);
 }
 
 void ctlChartControls::EnableLists(bool flag) {
-    lstCharts->setEnabled(flag);
-    if (m_lstItem) {
-        m_lstItem->setEnabled(flag);
+    lstCharts_->setEnabled(flag);
+    if (itemView_) {
+        itemView_->setEnabled(flag);
     }
 }
 
 void ctlChartControls::ItemButtons() {
     const bool hasItems = ItemCount() > 0;
-    cmdView->setEnabled(hasItems);
+    cmdView_->setEnabled(hasItems);
     EnableItemButtons(hasItems);
 }
 
 void ctlChartControls::EnableItemButtons(bool flag) {
-    cmdUpDown[0]->setEnabled(flag);
-    cmdUpDown[1]->setEnabled(flag);
-    cmdDeleteItem->setEnabled(flag);
+    cmdUpDown_[0]->setEnabled(flag);
+    cmdUpDown_[1]->setEnabled(flag);
+    cmdDeleteItem_->setEnabled(flag);
 }
 
 void ctlChartControls::UpdateChartButtons() {
     if (ChartCount() == 0) {
-        cmdDelete->setEnabled(false);
-        cmdView->setEnabled(false);
+        cmdDelete_->setEnabled(false);
+        cmdView_->setEnabled(false);
         EnableItemButtons(false);
         emit OnNoChart();
     } else {
-        cmdDelete->setEnabled(true);
-        cmdView->setEnabled(true);
+        cmdDelete_->setEnabled(true);
+        cmdView_->setEnabled(true);
     }
 }
 
 void ctlChartControls::LoadChart() {
-    m_chart = {};
+    ChartContents chart;
     // A chart that cannot be read (deleted from outside, say) shows as an empty chart.
-    if (!m_ChartFile.isEmpty()) {
-        if (auto chart = ReadChartFile(m_ChartFile.toStdString())) {
-            m_chart = std::move(*chart);
+    if (!chartFile_.isEmpty()) {
+        if (auto read = ReadChartFile(chartFile_.toStdString())) {
+            chart = std::move(*read);
         }
     }
-    FillItemList();
-    lblChartCaption->setText(Q(m_chart.description));
+    items_.SetChart(std::move(chart));
+    lblChartCaption_->setText(Q(items_.Chart().description));
     ItemButtons();
 }
 
 void ctlChartControls::SaveChart() {
-    if (m_lstItem) {
-        m_lstItem->setFocus();
+    if (itemView_) {
+        itemView_->setFocus();
     }
-    if (m_ChartFile.isEmpty()) {
+    if (chartFile_.isEmpty()) {
         return;
     }
     // The rewrite replaces the file whole or not at all; when it fails the user hears of it,
     // since the list no longer matches what the file keeps.
-    if (const std::error_code error = RewriteChartFile(m_ChartFile.toStdString(), m_chart)) {
-        ActivePrompter().Inform("The chart \"" + m_ChartName.toStdString() +
+    if (const std::error_code error = RewriteChartFile(chartFile_.toStdString(), items_.Chart())) {
+        ActivePrompter().Inform("The chart \"" + chartName_.toStdString() +
                                     "\" could not be saved (" + error.message() +
                                     "). Its file still holds the items as they were before.",
                                 MessageIcon::Critical);
@@ -281,10 +284,10 @@ void ctlChartControls::SaveChart() {
 }
 
 void ctlChartControls::ListChartFiles() {
-    QSignalBlocker quiet(lstCharts);
+    QSignalBlocker quiet(lstCharts_);
     for (const std::string& name : ListChartNames()) {
         const QString chartName = Q(name);
-        if (lstCharts->findItems(chartName, Qt::MatchExactly | Qt::MatchCaseSensitive).isEmpty()) {
+        if (lstCharts_->findItems(chartName, Qt::MatchExactly | Qt::MatchCaseSensitive).isEmpty()) {
             InsertChartSorted(chartName);
         }
     }
@@ -294,7 +297,7 @@ void ctlChartControls::ShowChartItem(int position) {
     if (position < 0 || position >= ItemCount()) {
         return;
     }
-    const ChartItem& item = m_chart.items[static_cast<std::size_t>(position)];
+    const ChartItem& item = items_.Item(position);
     switch (KindOfCaption(item.caption)) {
     case ChartItemKind::Map: {
         const MapOfItem map = ReadMapCode(item.code);
@@ -340,113 +343,107 @@ void ctlChartControls::NewChart() {
             break;
         }
         const int row = [&] {
-            QSignalBlocker quiet(lstCharts);
+            QSignalBlocker quiet(lstCharts_);
             return InsertChartSorted(Q(check.name));
         }();
-        lstCharts->setCurrentRow(row);
+        lstCharts_->setCurrentRow(row);
         UpdateChartButtons();
         break;
     }
     }
-    lstCharts->setFocus();
+    lstCharts_->setFocus();
 }
 
 void ctlChartControls::DeleteChart() {
-    if (ChartCount() == 0 || lstCharts->currentRow() < 0) {
+    if (ChartCount() == 0 || lstCharts_->currentRow() < 0) {
         return;
     }
-    lstCharts->setFocus();
+    lstCharts_->setFocus();
     const MessageAnswer answer = ActivePrompter().Message(
-        "Are you sure you wish to delete \"" + m_ChartName.toStdString() + "\" chart?",
+        "Are you sure you wish to delete \"" + chartName_.toStdString() + "\" chart?",
         kMessageTitle, MessageIcon::Exclamation, MessageButtons::YesNo);
     if (answer != MessageAnswer::Yes) {
         return;
     }
     std::error_code ignored;
-    std::filesystem::remove(m_ChartFile.toStdString(), ignored);
+    std::filesystem::remove(chartFile_.toStdString(), ignored);
     {
-        QSignalBlocker quiet(lstCharts);
-        delete lstCharts->takeItem(lstCharts->currentRow());
-        lstCharts->setCurrentRow(-1);
+        QSignalBlocker quiet(lstCharts_);
+        delete lstCharts_->takeItem(lstCharts_->currentRow());
+        lstCharts_->setCurrentRow(-1);
     }
     if (ChartCount() > 0) {
-        lstCharts->setCurrentRow(0);
+        lstCharts_->setCurrentRow(0);
     } else {
-        m_ChartName.clear();
-        m_ChartFile.clear();
+        chartName_.clear();
+        chartFile_.clear();
         LoadChart();
-        emit OnChartClick(m_ChartFile, m_ChartName);
+        emit OnChartClick(chartFile_, chartName_);
     }
     UpdateChartButtons();
 }
 
 void ctlChartControls::DeleteItem() {
-    const int position = m_lstItem ? m_lstItem->currentRow() : -1;
+    const int position = CurrentItemRow();
     if (position < 0 || position >= ItemCount()) {
         return;
     }
-    const std::string& caption = m_chart.items[static_cast<std::size_t>(position)].caption;
+    const std::string caption = items_.Item(position).caption;
     const MessageAnswer answer = ActivePrompter().Message(
         "Are you sure you wish to delete \"" + caption + "\" from this chart?", kMessageTitle,
         MessageIcon::Exclamation, MessageButtons::YesNo);
     if (answer != MessageAnswer::Yes) {
         return;
     }
-    const int next = charts::RemoveItem(m_chart, position);
-    {
-        QSignalBlocker quiet(m_lstItem);
-        delete m_lstItem->takeItem(position);
-        m_lstItem->setCurrentRow(-1);
-    }
+    const int next = [&] {
+        QSignalBlocker quiet(&itemSelection_);
+        const int row = items_.Remove(position);
+        itemSelection_.setCurrentIndex(QModelIndex(), QItemSelectionModel::Clear);
+        return row;
+    }();
     SelectItemRow(next);
-    m_lstItem->setFocus();
+    if (itemView_) {
+        itemView_->setFocus();
+    }
     SaveChart();
     EnableItemButtons(ItemCount() > 0);
 }
 
 void ctlChartControls::MoveItem(int direction) {
-    const int position = m_lstItem ? m_lstItem->currentRow() : -1;
-    const std::optional<int> moved = charts::MoveItem(m_chart, position, direction == 0);
+    const std::optional<int> moved = items_.Move(CurrentItemRow(), direction == 0);
     if (!moved) {
         return;
-    }
-    {
-        QSignalBlocker quiet(m_lstItem);
-        m_lstItem->item(position)->setText(
-            Q(m_chart.items[static_cast<std::size_t>(position)].caption));
-        m_lstItem->item(*moved)->setText(
-            Q(m_chart.items[static_cast<std::size_t>(*moved)].caption));
     }
     SelectItemRow(*moved);
     SaveChart();
 }
 
 void ctlChartControls::ViewChart() {
-    emit OnChartView(m_ChartFile, m_ChartName);
+    emit OnChartView(ChartSelection::File(chartFile_, chartName_));
 }
 
 void ctlChartControls::BlankChart() {
-    emit OnChartView(QStringLiteral("BLANK"), QString());
+    emit OnChartView(ChartSelection::Blank());
 }
 
 QString ctlChartControls::Description() const {
-    return Q(m_chart.description);
+    return Q(items_.Chart().description);
 }
 
 void ctlChartControls::ChartListClick() {
-    if (ChartCount() > 0 && lstCharts->currentItem() != nullptr) {
-        m_ChartName = lstCharts->currentItem()->text();
-        m_ChartFile = m_ChartPath + m_ChartName + Q(std::string(kChartExtension));
+    if (ChartCount() > 0 && lstCharts_->currentItem() != nullptr) {
+        chartName_ = lstCharts_->currentItem()->text();
+        chartFile_ = chartPath_ + chartName_ + Q(std::string(kChartExtension));
         LoadChart();
-        if (m_Initialized) {
+        if (initialized_) {
             ShowItem();
         }
     } else {
-        m_ChartName.clear();
-        m_ChartFile.clear();
+        chartName_.clear();
+        chartFile_.clear();
     }
-    if (m_Initialized) {
-        emit OnChartClick(m_ChartFile, m_ChartName);
+    if (initialized_) {
+        emit OnChartClick(chartFile_, chartName_);
     }
 }
 
@@ -456,27 +453,20 @@ void ctlChartControls::ItemListClick() {
 
 int ctlChartControls::InsertChartSorted(const QString& chartName) {
     int row = 0;
-    while (row < lstCharts->count() && ChartNameBefore(lstCharts->item(row)->text(), chartName)) {
+    while (row < lstCharts_->count() && ChartNameBefore(lstCharts_->item(row)->text(), chartName)) {
         ++row;
     }
-    lstCharts->insertItem(row, chartName);
+    lstCharts_->insertItem(row, chartName);
     return row;
 }
 
-void ctlChartControls::FillItemList() {
-    if (!m_lstItem) {
-        return;
-    }
-    QSignalBlocker quiet(m_lstItem);
-    m_lstItem->clear();
-    for (const ChartItem& item : m_chart.items) {
-        m_lstItem->addItem(Q(item.caption));
-    }
+int ctlChartControls::CurrentItemRow() const {
+    return itemSelection_.currentIndex().isValid() ? itemSelection_.currentIndex().row() : -1;
 }
 
 void ctlChartControls::SelectItemRow(int position) {
-    if (m_lstItem && position >= 0 && position < m_lstItem->count()) {
-        m_lstItem->setCurrentRow(position);
+    if (position >= 0 && position < ItemCount()) {
+        itemSelection_.setCurrentIndex(items_.index(position), QItemSelectionModel::ClearAndSelect);
     }
 }
 

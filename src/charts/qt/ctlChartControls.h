@@ -1,41 +1,49 @@
 #pragma once
 
-#include "charts/ChartFile.h"
+#include "charts/qt/ChartModel.h"
+#include "charts/qt/ChartSelection.h"
 
-#include <QListWidget>
+#include <QAbstractItemView>
+#include <QItemSelectionModel>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
 class QLabel;
-
+class QListWidget;
 class QToolButton;
 
 namespace fretlore {
 
-// The chart manager: lists the charts of the chart folder, loads the chosen chart into the item
-// list that the tablature window lends it, creates and deletes charts, reorders and deletes
-// items, and tells its owner through signals which item to show and which chart to view.
+// The chart manager: lists the charts of the chart folder, loads the chosen chart into its item
+// model (which the tablature window's item list shows), creates and deletes charts, reorders
+// and deletes items, and tells its owner through signals which item to show and which chart to
+// view.
 class ctlChartControls : public QWidget {
     Q_OBJECT
 public:
     explicit ctlChartControls(QWidget* parent = nullptr);
+    ~ctlChartControls() override;
 
-    QString ChartPath() const { return m_ChartPath; }
-    QString ChartName() const { return m_ChartName; }
-    QString ChartFile() const { return m_ChartFile; }
+    QString ChartPath() const { return chartPath_; }
+    QString ChartName() const { return chartName_; }
+    QString ChartFile() const { return chartFile_; }
 
     // False until the main window has finished starting: until then selecting a chart neither
     // shows an item nor tells the owner.
-    bool Initialized() const { return m_Initialized; }
-    void SetInitialized(bool initialized) { m_Initialized = initialized; }
+    bool Initialized() const { return initialized_; }
+    void SetInitialized(bool initialized) { initialized_ = initialized; }
 
-    QString StartChart() const { return m_StartChart; }
+    QString StartChart() const { return startChart_; }
     void SetStartChart(const QString& chartName);
 
-    // Takes the item list box to fill and answers its clicks, then lists the charts.
-    void SetLstItems(QListWidget* list);
-    QListWidget* LstItems() const { return m_lstItem; }
+    // The current chart's items, and which of them is chosen.
+    ChartModel& Items() { return items_; }
+    QItemSelectionModel& ItemSelection() { return itemSelection_; }
+
+    // Shows the items in the view and answers its clicks, then lists the charts.
+    void ShowItemsIn(QAbstractItemView* view);
+    QAbstractItemView* ItemView() const { return itemView_; }
 
     void CheckCharts();
     void SelectChart(const QString& chartName);
@@ -44,7 +52,7 @@ public:
     int SelectedItem() const;
     void SelectItem(int position);
     QString GetItemCode(int position) const;
-    void AddToChart(const QString& strCaption, const QString& strCode);
+    void AddToChart(const QString& caption, const QString& code);
     void ShowItem();
     void ShowButtons(bool flag);
     void EnableLists(bool flag);
@@ -69,39 +77,40 @@ public:
 signals:
     void ChartSelected();
     void OnNoChart();
-    void OnItemShown(const QString& strItemName);
+    void OnItemShown(const QString& itemName);
     void OnChartClick(const QString& chartFile, const QString& chartName);
-    void OnChartView(const QString& chartFile, const QString& chartName);
-    void ShowChartMap(const QString& strCode, bool b1, bool b2);
-    void ShowChartScale(const QString& strCode);
-    void ShowChartChord(const QString& strCode);
+    void OnChartView(const fretlore::ChartSelection& chart);
+    void ShowChartMap(const QString& code, bool clicked, bool viewing);
+    void ShowChartScale(const QString& code);
+    void ShowChartChord(const QString& code);
 
 private:
     void ChartListClick();
     void ItemListClick();
     int InsertChartSorted(const QString& chartName);
-    void FillItemList();
+    int CurrentItemRow() const;
     void SelectItemRow(int position);
 
-    QString m_ChartPath;
-    QString m_ChartName;
-    QString m_ChartFile;
-    QString m_StartChart;
-    bool m_Initialized = false;
+    QString chartPath_;
+    QString chartName_;
+    QString chartFile_;
+    QString startChart_;
+    bool initialized_ = false;
 
-    // The chart as loaded: the description and, for each caption in the item list, its code.
-    charts::ChartContents m_chart;
+    // The chart as loaded: the description and the items, each a caption and its code.
+    ChartModel items_;
+    QItemSelectionModel itemSelection_;
+    QPointer<QAbstractItemView> itemView_;
 
-    QPointer<QListWidget> m_lstItem;
-    QListWidget* lstCharts;
-    QToolButton* cmdAdd;
-    QToolButton* cmdBlank;
-    QToolButton* cmdView;
-    QToolButton* cmdDelete;
-    QLabel* lblArrangeCaption;
-    QToolButton* cmdUpDown[2];
-    QToolButton* cmdDeleteItem;
-    QLabel* lblChartCaption;
+    QListWidget* lstCharts_;
+    QToolButton* cmdAdd_;
+    QToolButton* cmdBlank_;
+    QToolButton* cmdView_;
+    QToolButton* cmdDelete_;
+    QLabel* lblArrangeCaption_;
+    QToolButton* cmdUpDown_[2];
+    QToolButton* cmdDeleteItem_;
+    QLabel* lblChartCaption_;
 };
 
 } // namespace fretlore

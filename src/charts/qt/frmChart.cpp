@@ -58,59 +58,59 @@ void KeepRepainting() {
 
 frmChart::frmChart(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("frmChart"));
-    picFrame = new QWidget(this);
-    picFrame->setObjectName(QStringLiteral("picFrame"));
-    picFrame->setAutoFillBackground(true);
-    QPalette white = picFrame->palette();
+    picFrame_ = new QWidget(this);
+    picFrame_->setObjectName(QStringLiteral("picFrame"));
+    picFrame_->setAutoFillBackground(true);
+    QPalette white = picFrame_->palette();
     white.setColor(QPalette::Window, Qt::white);
-    picFrame->setPalette(white);
-    picFrame->setFocusPolicy(Qt::StrongFocus);
-    setCentralWidget(picFrame);
+    picFrame_->setPalette(white);
+    picFrame_->setFocusPolicy(Qt::StrongFocus);
+    setCentralWidget(picFrame_);
 
-    auto* slide = new SheetSlide(picFrame, m_sheet);
+    auto* slide = new SheetSlide(picFrame_, sheet_);
     slide->setObjectName(QStringLiteral("picSlide"));
     slide->setFont(ListFont());
-    picSlide = slide;
-    PlaceTwips(picSlide, kSlideLeft, 0, kSheetWidth, charts::kRowHeight);
+    picSlide_ = slide;
+    PlaceTwips(picSlide_, kSlideLeft, 0, kSheetWidth, charts::kRowHeight);
 
-    VScroll1 = new QScrollBar(Qt::Vertical, picFrame);
-    VScroll1->setObjectName(QStringLiteral("VScroll1"));
-    VScroll1->setRange(0, 30000);
-    VScroll1->setSingleStep(200);
-    VScroll1->setPageStep(700);
-    HScroll1 = new QScrollBar(Qt::Horizontal, picFrame);
-    HScroll1->setObjectName(QStringLiteral("HScroll1"));
-    HScroll1->setRange(0, 5000);
-    HScroll1->setSingleStep(200);
-    HScroll1->setPageStep(700);
-    for (QScrollBar* bar : {VScroll1, HScroll1}) {
+    vScroll1_ = new QScrollBar(Qt::Vertical, picFrame_);
+    vScroll1_->setObjectName(QStringLiteral("VScroll1"));
+    vScroll1_->setRange(0, 30000);
+    vScroll1_->setSingleStep(200);
+    vScroll1_->setPageStep(700);
+    hScroll1_ = new QScrollBar(Qt::Horizontal, picFrame_);
+    hScroll1_->setObjectName(QStringLiteral("HScroll1"));
+    hScroll1_->setRange(0, 5000);
+    hScroll1_->setSingleStep(200);
+    hScroll1_->setPageStep(700);
+    for (QScrollBar* bar : {vScroll1_, hScroll1_}) {
         connect(bar, &QScrollBar::valueChanged, this, [this] {
             PlaceSheet();
-            picFrame->setFocus();
+            picFrame_->setFocus();
         });
     }
 
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    mnuArrange = file->addAction(QStringLiteral("&Arrange"));
-    mnuArrange->setObjectName(QStringLiteral("mnuArrange"));
-    mnuArrange->setVisible(false);
-    mnuPrint = file->addAction(QStringLiteral("&Print"), this, &frmChart::PrintChart);
-    mnuPrint->setObjectName(QStringLiteral("mnuPrint"));
-    mnuExportPdf = file->addAction(QStringLiteral("Export PDF…"), this, &frmChart::ExportPdf);
-    mnuExportPdf->setObjectName(QStringLiteral("mnuExportPdf"));
+    mnuArrange_ = file->addAction(QStringLiteral("&Arrange"));
+    mnuArrange_->setObjectName(QStringLiteral("mnuArrange"));
+    mnuArrange_->setVisible(false);
+    mnuPrint_ = file->addAction(QStringLiteral("&Print"), this, &frmChart::PrintChart);
+    mnuPrint_->setObjectName(QStringLiteral("mnuPrint"));
+    mnuExportPdf_ = file->addAction(QStringLiteral("Export PDF…"), this, &frmChart::ExportPdf);
+    mnuExportPdf_->setObjectName(QStringLiteral("mnuExportPdf"));
     file->addSeparator();
-    mnuClose = file->addAction(QStringLiteral("&Close"), this, &QWidget::close);
-    mnuClose->setObjectName(QStringLiteral("mnuClose"));
+    mnuClose_ = file->addAction(QStringLiteral("&Close"), this, &QWidget::close);
+    mnuClose_->setObjectName(QStringLiteral("mnuClose"));
 
     ResizeTwips(this, 9285, 6240);
     CentreOnPrimaryScreen(*this);
 }
 
 void frmChart::SetSheet(charts::ChartSheet sheet) {
-    m_sheet = std::move(sheet);
-    setWindowTitle(QString::fromStdString(m_sheet.title));
-    picSlide->update();
-    ResizeTwips(picSlide, kSheetWidth, m_sheet.height);
+    sheet_ = std::move(sheet);
+    setWindowTitle(QString::fromStdString(sheet_.title));
+    picSlide_->update();
+    ResizeTwips(picSlide_, kSheetWidth, sheet_.height);
     FrameResized();
 }
 
@@ -124,7 +124,7 @@ void frmChart::PrintChart() {
     }
     // Printer errors are not reported: the print system tells the user itself.
     const BusyPointer busy;
-    charts::PrintSheet(printer, m_sheet, KeepRepainting);
+    charts::PrintSheet(printer, sheet_, KeepRepainting);
 }
 
 void frmChart::ExportPdf() {
@@ -139,7 +139,7 @@ void frmChart::ExportPdf() {
 
 bool frmChart::ExportPdfTo(const QString& pdfPath) {
     const BusyPointer busy;
-    const QString error = charts::WriteSheetPdf(m_sheet, pdfPath, KeepRepainting);
+    const QString error = charts::WriteSheetPdf(sheet_, pdfPath, KeepRepainting);
     if (!error.isEmpty()) {
         ActivePrompter().Inform("The chart could not be exported: " + error.toStdString() + ".",
                                 MessageIcon::Critical);
@@ -149,8 +149,8 @@ bool frmChart::ExportPdfTo(const QString& pdfPath) {
 }
 
 void frmChart::ScrollTo(int vertical, int horizontal) {
-    VScroll1->setValue(vertical);
-    HScroll1->setValue(horizontal);
+    vScroll1_->setValue(vertical);
+    hScroll1_->setValue(horizontal);
 }
 
 void frmChart::closeEvent(QCloseEvent* event) {
@@ -162,30 +162,30 @@ void frmChart::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     // Past this width the whole sheet shows and there is nothing to scroll sideways; below it
     // the sheet scrolls until its right edge is in view.
-    const int frameWidth = PixelsToTwips(picFrame->width());
-    const int frameHeight = PixelsToTwips(picFrame->height());
+    const int frameWidth = PixelsToTwips(picFrame_->width());
+    const int frameHeight = PixelsToTwips(picFrame_->height());
     const int sideways = PixelsToTwips(width()) >= kWideEnoughWindow
                              ? 0
                              : std::max(0, kSlideLeft + kSheetWidth + 320 - frameWidth);
-    HScroll1->setMaximum(sideways);
-    VScroll1->setMaximum(std::max(0, m_sheet.height - frameHeight + 300));
+    hScroll1_->setMaximum(sideways);
+    vScroll1_->setMaximum(std::max(0, sheet_.height - frameHeight + 300));
     FrameResized();
 }
 
 void frmChart::FrameResized() {
-    const int frameWidth = picFrame->width();
-    const int frameHeight = picFrame->height();
+    const int frameWidth = picFrame_->width();
+    const int frameHeight = picFrame_->height();
     const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    VScroll1->setGeometry(frameWidth - TwipsToPixelsRounded(320), 0, extent,
+    vScroll1_->setGeometry(frameWidth - TwipsToPixelsRounded(320), 0, extent,
                           frameHeight - TwipsToPixelsRounded(60));
-    HScroll1->setGeometry(0, frameHeight - (extent + TwipsToPixelsRounded(60)),
+    hScroll1_->setGeometry(0, frameHeight - (extent + TwipsToPixelsRounded(60)),
                           frameWidth - TwipsToPixelsRounded(320), extent);
-    VScroll1->setMaximum(std::max(0, m_sheet.height - PixelsToTwips(frameHeight) + 300));
+    vScroll1_->setMaximum(std::max(0, sheet_.height - PixelsToTwips(frameHeight) + 300));
     PlaceSheet();
 }
 
 void frmChart::PlaceSheet() {
-    MoveTwips(picSlide, kSlideLeft - HScroll1->value(), -VScroll1->value());
+    MoveTwips(picSlide_, kSlideLeft - hScroll1_->value(), -vScroll1_->value());
 }
 
 } // namespace fretlore

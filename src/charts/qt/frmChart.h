@@ -18,12 +18,12 @@ class frmChart : public QMainWindow {
 public:
     explicit frmChart(QWidget* parent = nullptr);
 
-    QString ChartName() const { return m_ChartName; }
-    void SetChartName(const QString& name) { m_ChartName = name; }
+    QString ChartName() const { return chartName_; }
+    void SetChartName(const QString& name) { chartName_ = name; }
 
     // Puts a drawn sheet in the window and names the window after it.
     void SetSheet(charts::ChartSheet sheet);
-    const charts::ChartSheet& Sheet() const { return m_sheet; }
+    const charts::ChartSheet& Sheet() const { return sheet_; }
 
     // "&Print": the print dialog, then the pages on the chosen printer.
     void PrintChart();
@@ -47,17 +47,17 @@ private:
     void PlaceSheet();
     void FrameResized();
 
-    QString m_ChartName;
-    charts::ChartSheet m_sheet;
+    QString chartName_;
+    charts::ChartSheet sheet_;
 
-    QWidget* picFrame;
-    QWidget* picSlide;
-    QScrollBar* VScroll1;
-    QScrollBar* HScroll1;
-    QAction* mnuArrange;
-    QAction* mnuPrint;
-    QAction* mnuExportPdf;
-    QAction* mnuClose;
+    QWidget* picFrame_;
+    QWidget* picSlide_;
+    QScrollBar* vScroll1_;
+    QScrollBar* hScroll1_;
+    QAction* mnuArrange_;
+    QAction* mnuPrint_;
+    QAction* mnuExportPdf_;
+    QAction* mnuClose_;
 };
 
 } // namespace fretlore

@@ -1,0 +1,323 @@
+#include "app/MainController.h"
+
+#include "common/SettingsRegistry.h"
+#include "charts/ChartFile.h"
+#include "charts/qt/ctlChartControls.h"
+#include "engine/CalculatorListener.h"
+#include "engine/clsCalculator.h"
+#include "midi/InstrumentList.h"
+#include "midi/MidiOut.h"
+#include "midi/backends/SystemMidiBackends.h"
+#include "midi/qt/DeviceErrorBox.h"
+#include "midi/qt/ctlMIDI.h"
+#include "neck/Fretboard.h"
+
+#include <QFileInfo>
+#include <QListWidget>
+#include <QTimer>
+#include <filesystem>
+
+namespace fretlore {
+
+namespace {
+
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+constexpr const char* kNoChartName = "*****";
+
+constexpr int kOffTimerMs = 400;
+// The timer silences the output on the tick that finds this count.
+constexpr int kOffTicksBeforeSilence = 4;
+
+} // namespace
+
+// The calculator's results leave as the controller's signals.
+class MainController::CalculatorEvents final : public CalculatorListener {
+public:
+    explicit CalculatorEvents(MainController& controller) : controller_(controller) {}
+
+    void ClearMatches() override { emit controller_.MatchesCleared(); }
+    void AddMatch(const std::string& key, const std::string& extension) override {
+        emit controller_.MatchAdded(Q(key), Q(extension));
+    }
+    void OnDisplay(const std::string& line1, const std::string& line2,
+                   const std::string& line3) override {
+        emit controller_.DisplayChanged(Q(line1), Q(line2), Q(line3));
+    }
+    void OnChord(const std::string& chordCode) override {
+        emit controller_.ChordChosen(Q(chordCode));
+    }
+    void OnScale(const std::string& scaleCode, const std::string& tip) override {
+        emit controller_.ScaleChosen(Q(scaleCode), Q(tip));
+    }
+    void OnVariation(int count, int variation) override {
+        emit controller_.VariationsChanged(count, variation);
+    }
+    void NoChord(const std::string& text) override { emit controller_.ChordNotFound(Q(text)); }
+    // A new mode starts without a key.
+    void OnMode(int mode, const std::string&) override {
+        controller_.currentKey_.clear();
+        emit controller_.ModeChanged(WindowModeOf(mode));
+    }
+    void OnScaleType(int type) override { emit controller_.ScaleTypeChanged(type); }
+
+private:
+    MainController& controller_;
+};
+
+class MainController::KeySourceOfController final : public CurrentKeySource {
+public:
+    explicit KeySourceOfController(const MainController& controller) : controller_(controller) {}
+    std::string sCurrentKey() const override { return controller_.currentKey_.toStdString(); }
+
+private:
+    const MainController& controller_;
+};
+
+MainController::MainController(CalculatorDictionaries dictionaries, QObject* parent)
+    : QObject(parent), dictionaries_(std::move(dictionaries)),
+      calculatorEvents_(std::make_unique<CalculatorEvents>(*this)),
+      keySource_(std::make_unique<KeySourceOfController>(*this)), offTimer_(new QTimer(this)) {
+    offTimer_->setObjectName(QStringLiteral("tmrOff"));
+    offTimer_->setInterval(kOffTimerMs);
+    connect(offTimer_, &QTimer::timeout, this, &MainController::OnOffTimer);
+}
+
+MainController::~MainController() {
+    if (calculator_) {
+        calculator_->SetListener(nullptr);
+    }
+}
+
+void MainController::Start() {
+    calculator_ = std::make_unique<clsCalculator>(dictionaries_);
+    calculator_->SetListener(calculatorEvents_.get());
+}
+
+const CurrentKeySource& MainController::KeySource() const {
+    return *keySource_;
+}
+
+std::optional<WindowMode> MainController::Mode() const {
+    if (!calculator_) {
+        return std::nullopt;
+    }
+    return WindowModeOf(calculator_->Mode());
+}
+
+void MainController::ChooseKey(const QString& key) {
+    mapWithNames_ = true;
+    currentKey_ = key;
+    calculator_->SetKey(key.toStdString());
+}
+
+void MainController::ChooseChordType(int extension) {
+    mapWithNames_ = true;
+    calculator_->SetExtension(extension);
+}
+
+// Clearing the chord type starts chord mode afresh, even in chord mode.
+void MainController::ClearChordType() {
+    calculator_->SetMode(CalculatorModeOf(WindowMode::ChordDictionary));
+}
+
+void MainController::ChooseScale(const QString& scale) {
+    calculator_->SetExtension(std::string_view(scale.toStdString()));
+}
+
+void MainController::ChoosePositionType(int type) {
+    mapWithNames_ = true;
+    calculator_->SetType(type);
+}
+
+void MainController::ChooseVariation(int variation) {
+    mapWithNames_ = true;
+    calculator_->SetVariation(variation);
+}
+
+void MainController::SetMode(WindowMode mode) {
+    if (calculator_) {
+        calculator_->SetMode(CalculatorModeOf(mode));
+    }
+}
+
+void MainController::GenerateChord(const QString& midiCode) {
+    if (calculator_) {
+        calculator_->ChordGenerator(midiCode.toStdString());
+    }
+}
+
+std::optional<MainController::NoteMap> MainController::NextNoteMap() {
+    if (InMode(WindowMode::ChordGenerator)) {
+        return std::nullopt;
+    }
+    NoteMap map{calculator_->GetMapNotes(), mapWithNames_};
+    mapWithNames_ = !mapWithNames_;
+    return map;
+}
+
+void MainController::StartChart() {
+    chartFile_ = Q(settings::Text(settings::kChartFile));
+    if (!chartFile_.isEmpty() && QFileInfo(chartFile_).isFile()) {
+        chartName_ = Q(settings::Text(settings::kChartName));
+    } else {
+        chartName_ = QString::fromLatin1(kNoChartName);
+        chartFile_.clear();
+    }
+    emit ChartChanged(chartName_);
+}
+
+void MainController::ChooseChart(const QString& file, const QString& name) {
+    chartFile_ = file;
+    chartName_ = name;
+    settings::WriteText(settings::kChartName, name.toStdString());
+    settings::WriteText(settings::kChartFile, file.toStdString());
+    emit ChartChanged(chartName_);
+}
+
+std::error_code MainController::AddToChart(const charts::ChartItem& item) {
+    return charts::AppendItemLine(chartFile_.toStdString(), item);
+}
+
+void MainController::SetPlayback(ctlMIDI& player, ctlChartControls& charts, Fretboard& board) {
+    player_ = &player;
+    charts_ = &charts;
+    board_ = &board;
+}
+
+void MainController::StartPlayer(QListWidget& devices) {
+    if (ownMidiDevices_ && !midiBackends_) {
+        midiBackends_ = std::make_unique<SystemMidiBackends>();
+    }
+    const std::string instruments = InstrumentListPath();
+    player_->SetMidiFile(Q(instruments));
+    std::error_code ignored;
+    if (!std::filesystem::exists(instruments, ignored)) {
+        WriteInstrumentList(instruments);
+    }
+    player_->SetTune(settings::Int(settings::kTune));
+    player_->InitDev(&devices);
+    player_->TakeSound(settings::Int(settings::kLastSound));
+    MIDI_OUT::ProgramChange(0, 0, player_->Sound());
+}
+
+void MainController::OpenMidiDevice(int device) {
+    MIDI_CMD::AllNotesOff();
+    ShowDeviceError(MIDI_OUT::CloseDevice());
+    ShowDeviceError(MIDI_OUT::OpenDevice(device));
+    MIDI_OUT::ProgramChange(0, 0, player_->Sound());
+}
+
+void MainController::GiveDeviceTheInstrument() {
+    if (MIDI_OUT::IsDeviceOpen()) {
+        MIDI_OUT::ProgramChange(0, 0, player_->Sound());
+    }
+}
+
+void MainController::Play() {
+    chartStopRequested_ = false;
+    playing_ = true;
+    charts_->EnableLists(false);
+    player_->EnableDeviceButtons(false);
+    player_->PlayButtons(1);
+
+    const QString notes = Q(board_->MIDICode());
+    switch (WindowModeOf(calculator_->Mode())) {
+    case WindowMode::ChordDictionary:
+        player_->PlayChord(notes);
+        break;
+    case WindowMode::ScaleDictionary:
+        player_->PlayScale(notes);
+        break;
+    case WindowMode::ChartPlay:
+        PlayChart();
+        break;
+    case WindowMode::ChordGenerator:
+    case WindowMode::ChartManager:
+        break;
+    }
+    // The window may have been closed while the notes sounded.
+    if (unloaded_) {
+        playing_ = false;
+        return;
+    }
+    playing_ = false;
+    charts_->EnableLists(true);
+    player_->EnableDeviceButtons(true);
+    player_->PlayButtons(0);
+    offTimer_->start();
+    chartStopRequested_ = false;
+}
+
+// The player has already cut its own notes.
+void MainController::StopChart() {
+    if (InMode(WindowMode::ChartPlay)) {
+        chartStopRequested_ = true;
+        player_->PlayButtons(0);
+    }
+}
+
+// Plays the current chart from the selected item to its end, or until Stop, then selects the
+// item it started from again.
+void MainController::PlayChart() {
+    const QFileInfo file(chartFile_);
+    if (chartFile_.isEmpty() || !file.isFile() || file.size() == 0) {
+        emit ChartPlayLine(QStringLiteral("Chart Is Empty!"));
+        return;
+    }
+    const int start = charts_->SelectedItem();
+    int position = start;
+    while (position != charts_->ItemCount() && !chartStopRequested_ && !unloaded_) {
+        PlayChartItem(charts_->GetItemCode(position));
+        ++position;
+        if (unloaded_) {
+            return;
+        }
+        charts_->SelectItem(position);
+    }
+    if (unloaded_) {
+        return;
+    }
+    charts_->SelectItem(start);
+    emit ChartPlayLine(charts_->ChartName());
+}
+
+// Chords and scales of a chart are drawn with their root and played; note maps are only shown.
+void MainController::PlayChartItem(const QString& line) {
+    const charts::ChartItem item = charts::ReadItemLine(line.toStdString());
+    const std::string itemName = charts::ItemNameOf(item.caption);
+    if (line.contains(QStringLiteral("Scale:"))) {
+        board_->WriteScale(charts::CodeWithRoot(item));
+        player_->PlayScale(Q(board_->MIDICode()));
+    } else if (Q(item.caption).contains(QStringLiteral("Chord:"))) {
+        board_->WriteChord(charts::CodeWithRoot(item));
+        emit ChartPlayLine(Q(itemName).trimmed());
+        player_->PlayChord(Q(board_->MIDICode()));
+    }
+}
+
+// The first silencing comes five ticks after the first playback and four after every later
+// one: the count is kept across playbacks.
+void MainController::OnOffTimer() {
+    if (offTicks_ == kOffTicksBeforeSilence) {
+        MIDI_CMD::AllNotesOff();
+        offTicks_ = 0;
+        offTimer_->stop();
+    }
+    ++offTicks_;
+}
+
+void MainController::Unload() {
+    unloaded_ = true;
+    chartStopRequested_ = true;
+    if (player_ != nullptr) {
+        player_->Player().RequestStop();
+    }
+    offTimer_->stop();
+    MIDI_CMD::AllNotesOff();
+    ShowDeviceError(MIDI_OUT::CloseDevice());
+}
+
+} // namespace fretlore

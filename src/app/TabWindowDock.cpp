@@ -1,0 +1,92 @@
+#include "app/TabWindowDock.h"
+
+#include "app/DockPlaces.h"
+#include "common/SettingsRegistry.h"
+#include "app/frmTabWindow.h"
+#include "common/Twips.h"
+
+#include <QAction>
+#include <QMenu>
+#include <optional>
+#include <utility>
+
+namespace fretlore {
+
+namespace {
+
+std::optional<TwipsPoint> DockedAt(int dock, const QWidget& main) {
+    const TwipsRect twips{main.x() * kTwipsPerPixel, main.y() * kTwipsPerPixel,
+                          main.width() * kTwipsPerPixel, main.height() * kTwipsPerPixel};
+    return DockedTabWindowAt(dock, twips, frmTabWindow::kWidthTwips, frmTabWindow::kHeightTwips);
+}
+
+void MoveToTwips(QWidget& window, const TwipsPoint& at) {
+    window.move(TwipsToPixelsRounded(at.left), TwipsToPixelsRounded(at.top));
+}
+
+} // namespace
+
+TabWindowDock::TabWindowDock(QWidget& mainWindow, QMenu& menu)
+    : QObject(&mainWindow), mainWindow_(mainWindow) {
+    const std::array<std::pair<const char*, int>, 6> places = {{
+        {"Top", 5},
+        {"Bottom", 1},
+        {"Lower Left", 4},
+        {"Lower Right", 3},
+        {"Upper Right", 0},
+        {"Upper Left", 2},
+    }};
+    for (const auto& [caption, dock] : places) {
+        QAction* item = menu.addAction(QString::fromLatin1(caption));
+        item->setCheckable(true);
+        dockItems_[static_cast<std::size_t>(dock)] = item;
+        connect(item, &QAction::triggered, this, [this, dock = dock] { OnDockItem(dock); });
+    }
+    dockItems_[0]->setChecked(true);
+}
+
+void TabWindowDock::Place() {
+    if (!tabWindow_ || !tabWindow_->isVisible()) {
+        return;
+    }
+    Check(settings::Int(settings::kTabWinDock));
+    Follow();
+}
+
+void TabWindowDock::Check(int dock) {
+    for (std::size_t i = 0; i < dockItems_.size(); ++i) {
+        dockItems_[i]->setChecked(static_cast<int>(i) == dock);
+    }
+}
+
+void TabWindowDock::OnDockItem(int dock) {
+    settings::WriteInt(settings::kTabWinDock, dock);
+    Check(dock);
+    Place();
+}
+
+void TabWindowDock::ShowOrHide() {
+    if (!tabWindow_) {
+        return;
+    }
+    tabWindow_->setVisible(!tabWindow_->isVisible());
+    settings::WriteBool(settings::kTabWindow, tabWindow_->isVisible());
+    Place();
+}
+
+// The tablature window keeps its dock place through every move of the main window, whether the
+// desktop moves it or the window's own drag does.
+void TabWindowDock::Follow() {
+    if (!tabWindow_) {
+        return;
+    }
+    if (const auto at = DockedAt(settings::Int(settings::kTabWinDock), mainWindow_)) {
+        MoveToTwips(*tabWindow_, *at);
+    }
+}
+
+bool TabWindowDock::HasPlace() const {
+    return DockedAt(settings::Int(settings::kTabWinDock), mainWindow_).has_value();
+}
+
+} // namespace fretlore
