@@ -47,7 +47,7 @@ BENCHMARK(BM_ReadChartFile)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 void BM_DrawSheetPicture(benchmark::State& state) {
     const ChartContents chart = ManyItems(state.range(0));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(DrawChartSheet("Many", chart));
+        benchmark::DoNotOptimize(DrawChartSheet("Many", chart, fretlore::NeckLabels{}));
     }
 }
 BENCHMARK(BM_DrawSheetPicture)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
@@ -59,7 +59,7 @@ void BM_ShowSheetInWindow(benchmark::State& state) {
     const ChartContents chart = ManyItems(state.range(0));
     QImage window(620, 400, QImage::Format_RGB32);
     for (auto _ : state) {
-        const ChartSheet sheet = DrawChartSheet("Many", chart);
+        const ChartSheet sheet = DrawChartSheet("Many", chart, fretlore::NeckLabels{});
         for (const int top : {0, sheet.height / 15 - window.height()}) {
             QPainter painter(&window);
             painter.translate(0, -top);
@@ -72,7 +72,8 @@ BENCHMARK(BM_ShowSheetInWindow)->Arg(100)->Arg(1000)->Unit(benchmark::kMilliseco
 
 void BM_WriteSheetPdf(benchmark::State& state) {
     EnsureApplication();
-    const ChartSheet sheet = DrawChartSheet("Many", ManyItems(state.range(0)));
+    const ChartSheet sheet =
+        DrawChartSheet("Many", ManyItems(state.range(0)), fretlore::NeckLabels{});
     const QString path = QDir::temp().filePath(QStringLiteral("fretlore-bench-sheet.pdf"));
     for (auto _ : state) {
         WriteSheetPdf(sheet, path);

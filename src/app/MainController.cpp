@@ -1,8 +1,8 @@
 #include "app/MainController.h"
 
-#include "common/SettingsRegistry.h"
 #include "charts/ChartFile.h"
 #include "charts/qt/ctlChartControls.h"
+#include "common/SettingsRegistry.h"
 #include "engine/CalculatorListener.h"
 #include "engine/clsCalculator.h"
 #include "midi/InstrumentList.h"
@@ -189,7 +189,7 @@ void MainController::SetPlayback(ctlMIDI& player, ctlChartControls& charts, Fret
 
 void MainController::StartPlayer(QListWidget& devices) {
     if (ownMidiDevices_ && !midiBackends_) {
-        midiBackends_ = std::make_unique<SystemMidiBackends>();
+        midiBackends_ = std::make_unique<SystemMidiBackends>(settings::Text(settings::kSoundFont));
     }
     const std::string instruments = InstrumentListPath();
     player_->SetMidiFile(Q(instruments));

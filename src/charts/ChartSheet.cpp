@@ -88,10 +88,11 @@ std::string DrawOnBoard(Fretboard& board, const ChartItem& item) {
 
 } // namespace
 
-ChartSheet DrawChartSheet(const std::string& chartName, const ChartContents& chart) {
+ChartSheet DrawChartSheet(const std::string& chartName, const ChartContents& chart,
+                          NeckLabels labels) {
     const int items = static_cast<int>(chart.items.size());
     PictureSurface boardSurface(kNeckWidth, kNeckHeight);
-    Fretboard board(boardSurface, StoredNeckLabels());
+    Fretboard board(boardSurface, labels);
     board.Clear();
     SheetWriter writer(items);
     for (const ChartItem& item : chart.items) {
@@ -104,9 +105,9 @@ ChartSheet DrawChartSheet(const std::string& chartName, const ChartContents& cha
                          RowsFor(items));
 }
 
-ChartSheet DrawBlankSheet() {
+ChartSheet DrawBlankSheet(NeckLabels labels) {
     PictureSurface boardSurface(kNeckWidth, kNeckHeight);
-    Fretboard board(boardSurface, StoredNeckLabels());
+    Fretboard board(boardSurface, labels);
     SheetWriter writer(kBlankSheetGrids);
     for (int grid = 0; grid < kBlankSheetGrids; ++grid) {
         board.Clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "charts/ChartFile.h"
+#include "neck/NeckLabels.h"
 #include "neck/Surface.h"
 
 #include <string>
@@ -44,11 +45,13 @@ struct ChartSheet {
     Picture picture;         // names and grids, white where the grids are
 };
 
-// The sheet of a chart's items, drawn through a hidden fretboard. An item of no kind shows
-// whatever the fretboard last held, under an empty name.
-ChartSheet DrawChartSheet(const std::string& chartName, const ChartContents& chart);
+// The sheet of a chart's items, drawn through a hidden fretboard with the window's fret and
+// string number switches. An item of no kind shows whatever the fretboard last held, under an
+// empty name.
+ChartSheet DrawChartSheet(const std::string& chartName, const ChartContents& chart,
+                          NeckLabels labels);
 
-ChartSheet DrawBlankSheet();
+ChartSheet DrawBlankSheet(NeckLabels labels);
 
 // The left of a name written over a cell: 850 - 36 x its characters, from the cell's left.
 int NameLeftInCell(const std::string& name);

@@ -5,6 +5,7 @@
 #include "charts/qt/ChartPdf.h"
 #include "cli/Commands.h"
 #include "midi/InstrumentList.h"
+#include "neck/NeckLabels.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -93,7 +94,7 @@ int ChartPdf(const std::string& name, const std::string& file, const Streams& io
     if (!CheckChartName(name, io, status)) {
         return status;
     }
-    const ChartPdfResult pdf = WriteChartPdfFile(ChartFileOf(name), name, file);
+    const ChartPdfResult pdf = WriteChartPdfFile(ChartFileOf(name), name, file, StoredNeckLabels());
     if (!pdf.error.empty()) {
         io.err << "fretlore-cli: " << pdf.error << '\n';
         return kExitFailure;

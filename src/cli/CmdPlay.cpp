@@ -93,7 +93,8 @@ int PlayToFile(const CommandLine& line, const Streams& io, const PlayOptions& op
         return kExitOk;
     }
     const std::string wav = *line.Value("wav");
-    const WaveRenderResult result = RenderWave(recorder.Messages(), wav, DefaultSoundFontPath());
+    const WaveRenderResult result = RenderWave(
+        recorder.Messages(), wav, DefaultSoundFontPath(settings::Text(settings::kSoundFont)));
     if (!result.ok) {
         io.err << "fretlore-cli: " << result.error << '\n';
         return kExitFailure;
@@ -103,7 +104,7 @@ int PlayToFile(const CommandLine& line, const Streams& io, const PlayOptions& op
 
 int PlayOnDevice(const Streams& io, const std::string& deviceText, const PlayOptions& options,
                  bool scale, const std::string& code) {
-    SystemMidiBackends backends;
+    SystemMidiBackends backends(settings::Text(settings::kSoundFont));
     MidiOutput& output = backends.Output();
     const std::vector<MidiDeviceEntry> devices = output.DeviceList();
     std::vector<std::string> ids;

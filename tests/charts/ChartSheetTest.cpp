@@ -44,7 +44,7 @@ std::vector<const DrawOp*> TextsReading(const Picture& picture, const std::strin
 }
 
 TEST(ChartSheet, FiveGridsARowUnderCentredNames) {
-    const ChartSheet sheet = DrawChartSheet("Blues", ChartOf(7));
+    const ChartSheet sheet = DrawChartSheet("Blues", ChartOf(7), NeckLabels{});
     EXPECT_EQ(sheet.title, "Blues Chart [7 Items]");
     EXPECT_EQ(sheet.rows, 2);
     EXPECT_EQ(sheet.height, 12000);
@@ -68,7 +68,7 @@ TEST(ChartSheet, EachKindDrawsItsOwnGridAndNoKindRepeatsTheLast) {
     chart.items = {{"Map: A-C-E", "A-C-E~True"},
                    {"Scale: A Minor Pentatonic (1)", "6,5,1|6,8,4|5,5,1|5,7,3"},
                    {"Verse", "anything"}};
-    const ChartSheet sheet = DrawChartSheet("Mixed", chart);
+    const ChartSheet sheet = DrawChartSheet("Mixed", chart, NeckLabels{});
     EXPECT_EQ(TextsReading(sheet.picture, " A-C-E").size(), 1u);
     EXPECT_EQ(TextsReading(sheet.picture, " A Minor Pentatonic (1)").size(), 1u);
 
@@ -92,7 +92,7 @@ TEST(ChartSheet, EachKindDrawsItsOwnGridAndNoKindRepeatsTheLast) {
 }
 
 TEST(ChartSheet, BlankSheetHasTwoRowsOfLinedGrids) {
-    const ChartSheet sheet = DrawBlankSheet();
+    const ChartSheet sheet = DrawBlankSheet(NeckLabels{});
     EXPECT_EQ(sheet.title, "Blank Chart");
     EXPECT_EQ(sheet.height, 12000);
     EXPECT_EQ(PageCount(sheet), 1);
@@ -112,7 +112,7 @@ struct PagesCase {
 class SheetPages : public testing::TestWithParam<PagesCase> {};
 
 TEST_P(SheetPages, TwoRowsToAPage) {
-    const ChartSheet sheet = DrawChartSheet("C", ChartOf(GetParam().items));
+    const ChartSheet sheet = DrawChartSheet("C", ChartOf(GetParam().items), NeckLabels{});
     EXPECT_EQ(sheet.rows, GetParam().rows);
     EXPECT_EQ(sheet.height, GetParam().height);
     EXPECT_EQ(PageCount(sheet), GetParam().pages);
@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(Items, SheetPages,
                                          PagesCase{21, 5, 30000, 3}, PagesCase{25, 5, 30000, 3}));
 
 TEST(SheetPage, HeaderRulesBoxAndOnlyThePagesOwnRows) {
-    const ChartSheet sheet = DrawChartSheet("Long", ChartOf(11));
+    const ChartSheet sheet = DrawChartSheet("Long", ChartOf(11), NeckLabels{});
     constexpr int kWidth = 11906;
     RecordingSurface first(kWidth, 16838);
     DrawSheetPage(first, kWidth, sheet, 1);

@@ -69,7 +69,7 @@ std::vector<double> MonoSamples(const std::string& wavBytes, int& sampleRate) {
 }
 
 TEST(WaveRender, SingleNoteSoundsAtItsPitch) {
-    const std::string soundFont = DefaultSoundFontPath();
+    const std::string soundFont = DefaultSoundFontPath("");
     if (soundFont.empty()) {
         GTEST_SKIP() << "no General MIDI SoundFont installed";
     }
@@ -140,24 +140,16 @@ TEST(SynthesizerWithoutSound, StillListedAndFailsWithItsCause) {
     EXPECT_TRUE(prompter.shown.empty()); // the window shows the box, not the output
 }
 
-class SynthesizerSoundFont : public ::testing::Test {
-protected:
-    SynthesizerSoundFont() { InstallSettings(&settings); }
-    ~SynthesizerSoundFont() override { InstallSettings(nullptr); }
-
-    MemorySettingsStore settings;
-};
-
-TEST_F(SynthesizerSoundFont, ChosenSoundFontIsUsedOnlyWhenItExists) {
+TEST(SynthesizerSoundFont, ChosenSoundFontIsUsedOnlyWhenItExists) {
     TempFolder folder;
-    const std::string debian = DefaultSoundFontPath();
-    settings.SetText("SoundFont", folder.Str() + "missing.sf2");
-    EXPECT_EQ(DefaultSoundFontPath(), debian);
+    const std::string debian = DefaultSoundFontPath("");
+    EXPECT_EQ(DefaultSoundFontPath(folder.Str() + "missing.sf2"), debian);
     WriteWholeFile(folder.Path() / "mine.sf2", "not really");
-    settings.SetText("SoundFont", folder.Str() + "mine.sf2");
-    EXPECT_EQ(DefaultSoundFontPath(), folder.Str() + "mine.sf2");
+    EXPECT_EQ(DefaultSoundFontPath(folder.Str() + "mine.sf2"), folder.Str() + "mine.sf2");
     // A file that is no SoundFont cannot be opened.
-    SynthBackend synth;
+    SynthOptions options;
+    options.chosenSoundFont = folder.Str() + "mine.sf2";
+    SynthBackend synth(options);
     EXPECT_FALSE(synth.Open(0));
 }
 

@@ -11,7 +11,7 @@
 namespace fretlore::charts {
 
 ChartPdfResult WriteChartPdfFile(const std::string& chartFile, const std::string& chartName,
-                                 const std::string& pdfPath) {
+                                 const std::string& pdfPath, NeckLabels labels) {
     ChartPdfResult result;
     std::error_code readError;
     const std::optional<ChartContents> chart = ReadChartFile(chartFile, &readError);
@@ -20,7 +20,7 @@ ChartPdfResult WriteChartPdfFile(const std::string& chartFile, const std::string
         return result;
     }
     const std::unique_ptr<QGuiApplication> application = MakeOffscreenApplication();
-    const ChartSheet sheet = DrawChartSheet(chartName, *chart);
+    const ChartSheet sheet = DrawChartSheet(chartName, *chart, labels);
     const QString error = WriteSheetPdf(sheet, QString::fromStdString(pdfPath));
     if (!error.isEmpty()) {
         result.error = error.toStdString();

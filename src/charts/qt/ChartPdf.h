@@ -1,5 +1,7 @@
 #pragma once
 
+#include "neck/NeckLabels.h"
+
 #include <string>
 
 // The chart sheet as a PDF, for the command line: no widgets, only the drawing toolkit. This
@@ -14,6 +16,6 @@ struct ChartPdfResult {
 
 // Reads the chart file, draws its sheet and writes it to `pdfPath` exactly as printing does.
 ChartPdfResult WriteChartPdfFile(const std::string& chartFile, const std::string& chartName,
-                                 const std::string& pdfPath);
+                                 const std::string& pdfPath, NeckLabels labels);
 
 } // namespace fretlore::charts

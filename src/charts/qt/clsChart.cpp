@@ -6,6 +6,7 @@
 #include "charts/qt/frmChart.h"
 #include "common/Prompter.h"
 #include "common/SettingsRegistry.h"
+#include "neck/NeckLabels.h"
 
 #include <cerrno>
 
@@ -49,7 +50,7 @@ void clsChart::ShowChart(const ChartSelection& chart) {
     {
         BusyPointer busy;
         if (chart.IsBlank()) {
-            sheet = charts::DrawBlankSheet();
+            sheet = charts::DrawBlankSheet(StoredNeckLabels());
         } else {
             std::error_code error;
             const auto contents = charts::ReadChartFile(chartFile.toStdString(), &error);
@@ -62,7 +63,7 @@ void clsChart::ShowChart(const ChartSelection& chart) {
                 ActivePrompter().Inform(ReadFailureText(error), MessageIcon::Critical);
                 return;
             }
-            sheet = charts::DrawChartSheet(chartName.toStdString(), *contents);
+            sheet = charts::DrawChartSheet(chartName.toStdString(), *contents, StoredNeckLabels());
         }
     }
     delete chartForm_.data();

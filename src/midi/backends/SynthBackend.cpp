@@ -1,6 +1,5 @@
 #include "midi/backends/SynthBackend.h"
 
-#include "common/SettingsRegistry.h"
 #include "midi/MidiConstants.h"
 
 #include <alsa/asoundlib.h>
@@ -26,8 +25,7 @@ bool IsFile(const std::string& path) {
 
 } // namespace
 
-std::string DefaultSoundFontPath() {
-    const std::string chosen = settings::Text(settings::kSoundFont);
+std::string DefaultSoundFontPath(const std::string& chosen) {
     if (IsFile(chosen)) {
         return chosen;
     }
@@ -117,8 +115,9 @@ bool SynthBackend::Open(std::size_t index) {
     if (index != 0) {
         return false;
     }
-    const std::string soundFont =
-        options_.soundFont.empty() ? DefaultSoundFontPath() : options_.soundFont;
+    const std::string soundFont = options_.soundFont.empty()
+                                      ? DefaultSoundFontPath(options_.chosenSoundFont)
+                                      : options_.soundFont;
     if (!IsFile(soundFont)) {
         return false;
     }

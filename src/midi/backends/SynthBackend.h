@@ -18,14 +18,15 @@ inline constexpr const char* kSynthesizerName = "Built-in Synthesizer";
 
 // The SoundFont named by the setting "SoundFont" when that file exists, else the small General
 // MIDI SoundFont where Debian installs it; empty when there is none.
-std::string DefaultSoundFontPath();
+std::string DefaultSoundFontPath(const std::string& chosen);
 
 // Keeps the synthesizer and sound libraries from writing to the terminal; failures are
 // reported by results.
 void SilenceSynthesizerLog();
 
 struct SynthOptions {
-    std::string soundFont;                 // empty: DefaultSoundFontPath() when opening
+    std::string soundFont;                 // empty: DefaultSoundFontPath(chosen) when opening
+    std::string chosenSoundFont;           // the guitarist's own choice, used when it is a file
     std::vector<std::string> audioDrivers; // tried in order; empty: the desktop's usual ones
     // Further synthesizer settings by name (for example where the "file" driver writes).
     std::vector<std::pair<std::string, std::string>> textSettings;

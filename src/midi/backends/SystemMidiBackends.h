@@ -5,13 +5,17 @@
 #include "midi/backends/PortBackend.h"
 #include "midi/backends/SynthBackend.h"
 
+#include <string>
+
 // The devices of this computer: the built-in synthesizer as device -1 and the sequencer's
 // ports as 0..n-1, behind the output the player sends through for the life of the object.
 namespace fretlore {
 
 class SystemMidiBackends {
 public:
-    SystemMidiBackends() = default;
+    // `chosenSoundFont`: the guitarist's own SoundFont, used when it is a file.
+    explicit SystemMidiBackends(const std::string& chosenSoundFont = {})
+        : synth_(SynthOptions{{}, chosenSoundFont, {}, {}}) {}
     SystemMidiBackends(const SystemMidiBackends&) = delete;
     SystemMidiBackends& operator=(const SystemMidiBackends&) = delete;
 
