@@ -1,6 +1,7 @@
 #include "app/frmEnterTab.h"
 
 #include "common/qt/ScreenPlacement.h"
+#include "common/qt/SolidPanel.h"
 #include "common/qt/TwipsLayout.h"
 #include "engine/TabEntry.h"
 
@@ -29,10 +30,7 @@ frmEnterTab::frmEnterTab(QWidget* parent) : QDialog(parent) {
     setModal(true);
     FixSizeTwips(this, kWidthTwips, kHeightTwips);
     CentreOnPrimaryScreen(*this);
-    setAutoFillBackground(true);
-    QPalette back = palette();
-    back.setColor(QPalette::Window, QColor(64, 64, 72));
-    setPalette(back);
+    FillWith(this, QColor(64, 64, 72));
 
     auto* lblTitle = new QLabel(QStringLiteral(" Enter Tablature:"), this);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
@@ -44,12 +42,7 @@ frmEnterTab::frmEnterTab(QWidget* parent) : QDialog(parent) {
     lblTitle->setPalette(band);
     PlaceTwips(lblTitle, 120, 120, 3435, 255);
 
-    auto* panel = new QWidget(this);
-    panel->setObjectName(QStringLiteral("picPanel"));
-    panel->setAutoFillBackground(true);
-    QPalette white = panel->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    panel->setPalette(white);
+    auto* panel = SolidPanel(this, QStringLiteral("picPanel"), Qt::white);
     PlaceTwips(panel, 120, 480, 3435, 2280);
     panel->lower();
 

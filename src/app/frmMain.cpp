@@ -3,7 +3,6 @@
 #include "Version.h"
 #include "app/MainController.h"
 #include "app/ModalRunner.h"
-#include "common/SettingsRegistry.h"
 #include "app/StartUp.h"
 #include "app/TabWindowDock.h"
 #include "app/WebPage.h"
@@ -11,7 +10,6 @@
 #include "app/clsTips.h"
 #include "app/controls/PadButton.h"
 #include "app/controls/WidgetColours.h"
-#include "common/qt/TwipsLayout.h"
 #include "app/controls/ctlButtons.h"
 #include "app/controls/ctlChordExt.h"
 #include "app/controls/ctlDis.h"
@@ -28,9 +26,12 @@
 #include "charts/qt/frmChart.h"
 #include "common/AppFolder.h"
 #include "common/Prompter.h"
+#include "common/SettingsRegistry.h"
 #include "common/Text.h"
 #include "common/Twips.h"
 #include "common/qt/ScreenPlacement.h"
+#include "common/qt/SolidPanel.h"
+#include "common/qt/TwipsLayout.h"
 #include "midi/qt/ctlMIDI.h"
 #include "neck/Fretboard.h"
 #include "neck/qt/ctlNeck.h"
@@ -93,6 +94,14 @@ QPushButton* TitleButton(const QString& caption, const QString& tip, const QFont
     button->setToolTip(tip);
     button->setFont(font);
     button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+// A push button on the black panel, captioned in the pads' face.
+QPushButton* CaptionButton(const QString& caption, const QString& objectName, QWidget* parent) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(objectName);
+    button->setFont(CaptionFont());
     return button;
 }
 
@@ -159,12 +168,7 @@ void frmMain::BuildFrame() {
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
 
     // Everything below the title lies on the black panel, placed relative to it.
-    picBack_ = new QWidget(this);
-    picBack_->setObjectName(QStringLiteral("picBack"));
-    picBack_->setAutoFillBackground(true);
-    QPalette black = picBack_->palette();
-    black.setColor(QPalette::Window, Qt::black);
-    picBack_->setPalette(black);
+    picBack_ = SolidPanel(this, QStringLiteral("picBack"), Qt::black);
     PlaceTwips(picBack_, 220, 520, 4000, 6275);
 
     neck_ = new ctlNeck(picBack_);
@@ -176,9 +180,8 @@ void frmMain::BuildFrame() {
     pos_ = new ctlPosition(picBack_);
     MoveTwips(pos_, 1950, 1620);
 
-    cmdEnter_ = new QPushButton(QStringLiteral("Enter Chord Tab"), picBack_);
-    cmdEnter_->setObjectName(QStringLiteral("cmdEnter"));
-    cmdEnter_->setFont(CaptionFont());
+    cmdEnter_ =
+        CaptionButton(QStringLiteral("Enter Chord Tab"), QStringLiteral("cmdEnter"), picBack_);
     PlaceTwips(cmdEnter_, 1960, 1680, 1950, 495);
     cmdEnter_->hide();
 
@@ -188,15 +191,12 @@ void frmMain::BuildFrame() {
     LightCaption(lblTune_, buttonFace);
     PlaceTwips(lblTune_, 1970, 2170, 855, 255);
 
-    cmdClearFretboard_ = new QPushButton(QStringLiteral("Clear"), picBack_);
-    cmdClearFretboard_->setObjectName(QStringLiteral("cmdClearFretboard"));
-    cmdClearFretboard_->setFont(CaptionFont());
+    cmdClearFretboard_ =
+        CaptionButton(QStringLiteral("Clear"), QStringLiteral("cmdClearFretboard"), picBack_);
     PlaceTwips(cmdClearFretboard_, 1980, 2230, 960, 255);
     cmdClearFretboard_->hide();
 
-    cmdWindow_ = new QPushButton(QStringLiteral("Window"), picBack_);
-    cmdWindow_->setObjectName(QStringLiteral("cmdWindow"));
-    cmdWindow_->setFont(CaptionFont());
+    cmdWindow_ = CaptionButton(QStringLiteral("Window"), QStringLiteral("cmdWindow"), picBack_);
     PlaceTwips(cmdWindow_, 2940, 2230, 980, 255);
 
     hScroll1_ = new QScrollBar(Qt::Horizontal, picBack_);

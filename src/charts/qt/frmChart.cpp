@@ -4,6 +4,7 @@
 #include "charts/qt/SheetPrinter.h"
 #include "common/Prompter.h"
 #include "common/qt/ScreenPlacement.h"
+#include "common/qt/SolidPanel.h"
 #include "common/qt/TwipsLayout.h"
 
 #include <QAction>
@@ -58,12 +59,7 @@ void KeepRepainting() {
 
 frmChart::frmChart(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("frmChart"));
-    picFrame_ = new QWidget(this);
-    picFrame_->setObjectName(QStringLiteral("picFrame"));
-    picFrame_->setAutoFillBackground(true);
-    QPalette white = picFrame_->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    picFrame_->setPalette(white);
+    picFrame_ = SolidPanel(this, QStringLiteral("picFrame"), Qt::white);
     picFrame_->setFocusPolicy(Qt::StrongFocus);
     setCentralWidget(picFrame_);
 
@@ -177,9 +173,9 @@ void frmChart::FrameResized() {
     const int frameHeight = picFrame_->height();
     const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     vScroll1_->setGeometry(frameWidth - TwipsToPixelsRounded(320), 0, extent,
-                          frameHeight - TwipsToPixelsRounded(60));
+                           frameHeight - TwipsToPixelsRounded(60));
     hScroll1_->setGeometry(0, frameHeight - (extent + TwipsToPixelsRounded(60)),
-                          frameWidth - TwipsToPixelsRounded(320), extent);
+                           frameWidth - TwipsToPixelsRounded(320), extent);
     vScroll1_->setMaximum(std::max(0, sheet_.height - PixelsToTwips(frameHeight) + 300));
     PlaceSheet();
 }
