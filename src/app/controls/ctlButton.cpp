@@ -14,7 +14,8 @@ namespace {
 constexpr int kMinimumWidth = 1000;
 constexpr int kMinimumHeight = 330;
 
-int VbButton(Qt::MouseButtons buttons) {
+// The mouse buttons as a pad reports them to its owner: 1 left, 2 right, 4 middle.
+int ButtonBits(Qt::MouseButtons buttons) {
     int result = 0;
     if (buttons & Qt::LeftButton) {
         result |= 1;
@@ -28,7 +29,8 @@ int VbButton(Qt::MouseButtons buttons) {
     return result;
 }
 
-int VbShift(Qt::KeyboardModifiers modifiers) {
+// The keys held with a click: 1 Shift, 2 Ctrl, 4 Alt.
+int ShiftBits(Qt::KeyboardModifiers modifiers) {
     int result = 0;
     if (modifiers & Qt::ShiftModifier) {
         result |= 1;
@@ -136,17 +138,17 @@ bool ctlButton::eventFilter(QObject* watched, QEvent* event) {
         const QPointF at = mouse->position();
         const float x = static_cast<float>(at.x() * kTwipsPerPixel);
         const float y = static_cast<float>(at.y() * kTwipsPerPixel);
-        const int shift = VbShift(mouse->modifiers());
+        const int shift = ShiftBits(mouse->modifiers());
         if (type == QEvent::MouseButtonPress) {
-            emit MouseDown(VbButton(mouse->button()), shift, x, y);
+            emit MouseDown(ButtonBits(mouse->button()), shift, x, y);
         } else if (type == QEvent::MouseMove) {
-            emit MouseMove(VbButton(mouse->buttons()), shift, x, y);
+            emit MouseMove(ButtonBits(mouse->buttons()), shift, x, y);
         } else {
             // Let the button see its release first so Click comes before MouseUp.
             command_->removeEventFilter(this);
             QCoreApplication::sendEvent(command_, event);
             command_->installEventFilter(this);
-            emit MouseUp(VbButton(mouse->button()), shift, x, y);
+            emit MouseUp(ButtonBits(mouse->button()), shift, x, y);
             panel_->setFocus();
             return true;
         }
