@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // Drawing is per item; a few show every kind without making each input slow.
     if (chart.items.size() <= 12) {
-        const ChartSheet sheet = DrawChartSheet("Fuzz", chart);
+        const ChartSheet sheet = DrawChartSheet("Fuzz", chart, NeckLabels{});
         RecordingSurface page;
         for (int number = 1; number <= PageCount(sheet); ++number) {
             DrawSheetPage(page, 12240, sheet, number);
