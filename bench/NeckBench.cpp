@@ -1,7 +1,7 @@
+#include "common/qt/OffscreenApplication.h"
 #include "neck/Fretboard.h"
 #include "neck/NeckGeometry.h"
 #include "neck/qt/ImageSurface.h"
-#include "common/qt/OffscreenApplication.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,9 +2,9 @@
 // catalogue hand them to the calculator. Lines: key, selection, formula; the first byte picks
 // chord or scale mode.
 #include "FuzzInput.h"
-#include "theory/Notes.h"
 #include "common/Text.h"
 #include "engine/clsCalculator.h"
+#include "theory/Notes.h"
 
 using namespace fretlore;
 

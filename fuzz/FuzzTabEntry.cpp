@@ -1,9 +1,9 @@
 // The tablature entry dialog's six boxes (one line each, string 1 first), turned into a
 // fingering code and drawn on the board as the dialog's OK does.
 #include "FuzzInput.h"
+#include "common/Text.h"
 #include "dictionary/FingeringCode.h"
 #include "engine/TabEntry.h"
-#include "common/Text.h"
 #include "neck/Fretboard.h"
 #include "neck/RecordingSurface.h"
 #include "neck/Tablature.h"

@@ -1,8 +1,8 @@
 #include "app/StartUp.h"
 
 #include "Version.h"
-#include "common/SettingsRegistry.h"
 #include "common/Prompter.h"
+#include "common/SettingsRegistry.h"
 
 #include <QDir>
 #include <QLocalServer>

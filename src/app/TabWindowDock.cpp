@@ -1,8 +1,8 @@
 #include "app/TabWindowDock.h"
 
 #include "app/DockPlaces.h"
-#include "common/SettingsRegistry.h"
 #include "app/frmTabWindow.h"
+#include "common/SettingsRegistry.h"
 #include "common/Twips.h"
 
 #include <QAction>

@@ -1,8 +1,8 @@
 #include "Version.h"
 #include "app/FirstPaintProbe.h"
+#include "app/StartUp.h"
 #include "app/frmMain.h"
 #include "app/frmSplash.h"
-#include "app/StartUp.h"
 #include "common/qt/QtPrompter.h"
 #include "common/qt/QtSettingsStore.h"
 

@@ -1,10 +1,10 @@
 #include "cli/CalculatorDisplay.h"
 #include "cli/Commands.h"
-#include "dictionary/FingeringCode.h"
-#include "theory/Notes.h"
 #include "common/Text.h"
+#include "dictionary/FingeringCode.h"
 #include "engine/clsCalculator.h"
 #include "neck/NeckGeometry.h"
+#include "theory/Notes.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 #include "dictionary/ScaleTemplates.h"
 
-#include "dictionary/ScaleCatalogue.h"
 #include "common/Text.h"
+#include "dictionary/ScaleCatalogue.h"
 
 namespace fretlore {
 

@@ -1,8 +1,8 @@
+#include "common/Text.h"
 #include "engine/ChordIdentification.h"
+#include "engine/clsCalculator.h"
 #include "theory/ChordTypes.h"
 #include "theory/Notes.h"
-#include "common/Text.h"
-#include "engine/clsCalculator.h"
 
 #include <array>
 #include <bit>

@@ -1,8 +1,8 @@
 #include "engine/ChordIdentification.h"
 
+#include "common/Text.h"
 #include "theory/ChordTypes.h"
 #include "theory/Notes.h"
-#include "common/Text.h"
 
 #include <array>
 #include <cstddef>

@@ -1,8 +1,8 @@
 #include "neck/Tablature.h"
 
+#include "common/Text.h"
 #include "dictionary/FingeringCode.h"
 #include "dictionary/PatternCode.h"
-#include "common/Text.h"
 
 #include <array>
 #include <vector>

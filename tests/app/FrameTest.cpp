@@ -1,12 +1,12 @@
 #include "MainWindowFixture.h"
 #include "app/DockPlaces.h"
-#include "common/SettingsRegistry.h"
 #include "app/StartUp.h"
 #include "app/WebPage.h"
 #include "app/frmAbout.h"
 #include "app/frmHelp.h"
 #include "app/frmSplash.h"
 #include "app/frmTabWindow.h"
+#include "common/SettingsRegistry.h"
 #include "common/qt/QtSettingsStore.h"
 
 #include <QLabel>

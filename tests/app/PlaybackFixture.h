@@ -2,11 +2,11 @@
 
 #include "MainWindowFixture.h"
 #include "app/MainController.h"
-#include "common/SettingsRegistry.h"
 #include "app/controls/ctlDis.h"
 #include "app/frmTabWindow.h"
 #include "charts/ChartFolder.h"
 #include "charts/qt/ctlChartControls.h"
+#include "common/SettingsRegistry.h"
 #include "midi/MidiPlayer.h"
 #include "midi/qt/ctlMIDI.h"
 #include "midi/qt/frmMaint.h"

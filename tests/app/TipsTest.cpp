@@ -1,7 +1,7 @@
-#include "app/clsTips.h"
-#include "app/frmTips.h"
 #include "app/ModalRunner.h"
 #include "app/TipsFile.h"
+#include "app/clsTips.h"
+#include "app/frmTips.h"
 #include "support/TempFolder.h"
 
 #include <QCheckBox>

@@ -1,11 +1,10 @@
-#include "dictionary/clsChordDictionary.h"
-
+#include "common/Text.h"
 #include "dictionary/ChordDataKeyC.h"
 #include "dictionary/FingeringCode.h"
 #include "dictionary/VariationList.h"
+#include "dictionary/clsChordDictionary.h"
 #include "theory/ChordTypes.h"
 #include "theory/Notes.h"
-#include "common/Text.h"
 
 #include <algorithm>
 #include <array>

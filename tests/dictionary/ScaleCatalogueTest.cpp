@@ -1,7 +1,7 @@
 #include "dictionary/ScaleCatalogue.h"
 
-#include "theory/Notes.h"
 #include "common/Text.h"
+#include "theory/Notes.h"
 
 #include <gtest/gtest.h>
 #include <numeric>

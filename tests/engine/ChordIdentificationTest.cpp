@@ -2,10 +2,10 @@
 
 #include "RecordingListener.h"
 #include "dictionary/FingeringCode.h"
-#include "theory/ChordTypes.h"
-#include "theory/Notes.h"
 #include "engine/TabEntry.h"
 #include "engine/clsCalculator.h"
+#include "theory/ChordTypes.h"
+#include "theory/Notes.h"
 
 #include <gtest/gtest.h>
 #include <set>

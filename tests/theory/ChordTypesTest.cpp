@@ -1,7 +1,7 @@
 #include "theory/ChordTypes.h"
 
-#include "theory/Notes.h"
 #include "common/Text.h"
+#include "theory/Notes.h"
 
 #include <gtest/gtest.h>
 #include <set>
