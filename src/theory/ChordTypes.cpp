@@ -1,6 +1,7 @@
 #include "theory/ChordTypes.h"
 
 #include <array>
+#include <cstddef>
 
 namespace fretlore {
 
@@ -44,9 +45,61 @@ constexpr std::array<ChordType, kChordTypeCount> kChordTypes = {{
     {33, "13b5b9", "1-3-b5-b7-b9-13", "Thirteen Flat Five Flat Nine", ChordColour::LightRed},
     {34, "+", "1-3-#5", "Augmented", ChordColour::Default},
 }};
+
+constexpr std::array<ChordType, 9> kExtraChordNames = {{
+    {35, "5", "1-5", "Power Chord, 5", ChordColour::Default},
+    {36, "sus2", "1-2-5", "Suspended Second, sus2", ChordColour::Default},
+    {37, "dim", "1-b3-b5", "Diminished Triad, dim, o", ChordColour::Default},
+    {38, "m(add9)", "1-b3-5-9", "Minor Add Nine, m(add9), madd9", ChordColour::Default},
+    {39, "add11", "1-3-5-11", "Major Add Eleven, add11", ChordColour::Default},
+    {40, "maj7#11", "1-3-5-7-#11", "Major Seven Sharp Eleven, M7#11", ChordColour::Default},
+    {41, "7#5#9", "1-3-#5-b7-#9", "Seven Sharp Five Sharp Nine, 7+5+9", ChordColour::Default},
+    {42, "13sus4", "1-4-5-b7-9-13", "Thirteen Suspended Four, 13sus", ChordColour::Default},
+    {43, "maj13", "1-3-5-7-9-13", "Major Thirteen, M13", ChordColour::Default},
+}};
+
+// One row per family, indexed by pitch class.
+constexpr std::array<std::array<std::string_view, 12>, 3> kRootSpellings = {{
+    {"C", "C#", "D", "Eb", "E", "F", "F#", "G", "Ab", "A", "Bb", "B"}, // major and dominant
+    {"C", "C#", "D", "Eb", "E", "F", "F#", "G", "G#", "A", "Bb", "B"}, // minor
+    {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"}, // diminished
+}};
 // clang-format on
 
+bool HasToken(std::string_view formula, std::string_view token) {
+    while (!formula.empty()) {
+        const std::size_t dash = formula.find('-');
+        if (formula.substr(0, dash) == token) {
+            return true;
+        }
+        if (dash == std::string_view::npos) {
+            break;
+        }
+        formula.remove_prefix(dash + 1);
+    }
+    return false;
+}
+
 } // namespace
+
+std::span<const ChordType> ExtraChordNames() {
+    return kExtraChordNames;
+}
+
+ChordFamily FamilyOf(const ChordType& type) {
+    if (!HasToken(type.formula, "b3")) {
+        return ChordFamily::MajorOrDominant;
+    }
+    if (HasToken(type.formula, "b5") && !HasToken(type.formula, "5")) {
+        return ChordFamily::Diminished;
+    }
+    return ChordFamily::Minor;
+}
+
+std::string_view ChordRootSpelling(int pitchClass, ChordFamily family) {
+    const auto row = static_cast<std::size_t>(family);
+    return kRootSpellings[row][static_cast<std::size_t>(((pitchClass % 12) + 12) % 12)];
+}
 
 std::span<const ChordType> ChordTypes() {
     return kChordTypes;

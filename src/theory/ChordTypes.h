@@ -24,6 +24,23 @@ struct ChordType {
 
 std::span<const ChordType> ChordTypes();
 
+// Chord names guitarists use that the 35 types lack: the power chord "5", sus2, the diminished
+// triad and a few extended chords. Only identification names chords with them; the dictionary,
+// its fingering codes, the charts and the type buttons keep to the 35. Their codes follow on
+// from 34 and are never looked up by code.
+std::span<const ChordType> ExtraChordNames();
+
+// Which accidental a chord on a black key is written with.
+enum class ChordFamily { MajorOrDominant, Minor, Diminished };
+
+// A type with a minor 3rd and a flat 5th but no perfect 5th is diminished, one with a minor 3rd
+// minor; every other (major, dominant, suspended, augmented, power chord) is major or dominant.
+ChordFamily FamilyOf(const ChordType& type);
+
+// The root of a chord of the family as guitarists write it: C#, Eb, F#, Ab, Bb for major and
+// dominant chords, G# for minor ones, D# and A# for diminished ones as well.
+std::string_view ChordRootSpelling(int pitchClass, ChordFamily family);
+
 // The row of a code 0..34, or nullptr for any other code.
 const ChordType* ChordTypeByCode(int code);
 

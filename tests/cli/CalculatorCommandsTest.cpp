@@ -21,10 +21,13 @@ TEST(CliIdentify, EveryWayOfWritingOpenCNamesCMajor) {
     }
 }
 
-TEST(CliIdentify, ListsEveryMatchAndEndsOnTheLast) {
+TEST(CliIdentify, ListsEveryMatchBestFirstAndShowsTheFirst) {
     const CliRun sixth = RunCli({"identify", "x,3,2,2,1,3"}); // C6: A on string 3, G on 1
     EXPECT_EQ(sixth.out, "C 6 (1-3-5-6)\nA m7 (1-b3-5-b7)\n"
-                         "Chord: A m7\nFormula: 1-b3-5-b7\nTotal Possibilities: 2\n");
+                         "Chord: C 6\nFormula: 1-3-5-6\nTotal Possibilities: 2\n");
+    const CliRun amSeven = RunCli({"identify", "x02010"}); // the same notes over an A
+    EXPECT_EQ(amSeven.out, "A m7 (1-b3-5-b7)\nC 6 (1-3-5-6)\n"
+                           "Chord: A m7\nFormula: 1-b3-5-b7\nTotal Possibilities: 2\n");
     const CliRun twoNotes = RunCli({"identify", "xx10xx"});
     EXPECT_EQ(twoNotes.status, 0);
     EXPECT_EQ(twoNotes.out, "Chord:\nFormula:\nTotal Possibilities: Click frets or enter tab...\n");
