@@ -20,6 +20,9 @@ constexpr std::size_t kMaxNotes = 24;
 
 // A note that is not a number lies off the neck, like a note below the open sixth string.
 int NoteOf(std::string_view part) {
+    if (part.size() == 2 && part[0] >= '0' && part[0] <= '9' && part[1] >= '0' && part[1] <= '9') {
+        return (part[0] - '0') * 10 + (part[1] - '0'); // every fretboard note has two digits
+    }
     int note = 0;
     return ParseInt(TrimmedView(part), note) ? note : 0;
 }
@@ -33,16 +36,16 @@ void clsCalculator::ChordGenerator(std::string_view MIDICode) {
     std::array<int, kMaxNotes> notes{};
     std::size_t noteCount = 0;
     std::size_t parts = 0;
-    for (std::size_t from = 0;;) {
-        const std::size_t tilde = MIDICode.find('~', from);
+    std::size_t from = 0;
+    for (std::size_t at = 0; at <= MIDICode.size(); ++at) {
+        if (at < MIDICode.size() && MIDICode[at] != '~') {
+            continue;
+        }
         if (noteCount < notes.size()) {
-            notes[noteCount++] = NoteOf(MIDICode.substr(from, tilde - from));
+            notes[noteCount++] = NoteOf(MIDICode.substr(from, at - from));
         }
         ++parts;
-        if (tilde == std::string_view::npos) {
-            break;
-        }
-        from = tilde + 1;
+        from = at + 1;
     }
     if (parts < 3) {
         return;
@@ -57,19 +60,15 @@ void clsCalculator::ChordGenerator(std::string_view MIDICode) {
     MatchTexts texts = std::move(matchTexts_);
     for (std::size_t i = 0; i < found.count; ++i) {
         const ChordMatch& match = found.items[i];
-        texts.key.assign(ChordRootName(match.root, *match.type));
-        texts.extension.assign(match.type->name);
-        texts.extension.append(" (");
-        texts.extension.append(match.type->formula);
-        texts.extension.append(")");
-        listener_->AddMatch(texts.key, texts.extension);
+        texts.key.assign(ChordRootName(match));
+        listener_->AddMatch(texts.key, MatchExtension(match));
     }
     if (found.count == 0) {
         listener_->OnDisplay({}, {}, kClickFrets);
     } else {
         // The best reading is shown; a bass other than its root is named after a slash.
         const ChordMatch& best = found.items[0];
-        const std::string_view root = ChordRootName(best.root, *best.type);
+        const std::string_view root = ChordRootName(best);
         texts.title.assign(root);
         texts.title.append(" ");
         texts.title.append(best.type->name);

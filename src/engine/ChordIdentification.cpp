@@ -2,6 +2,7 @@
 
 #include "common/Text.h"
 #include "theory/ChordTypes.h"
+#include "theory/ExtraChordNames.h"
 #include "theory/Notes.h"
 
 #include <algorithm>
@@ -187,6 +188,7 @@ IntervalSet OptionalTones(const ChordType& type) {
 // One reading of a set of intervals above a root: a vocabulary type and what it leaves out.
 struct Reading {
     std::uint8_t order; // position in the vocabulary
+    std::uint8_t omittedCount;
     IntervalSet omitted;
 };
 
@@ -216,8 +218,9 @@ ReadingTable BuildReadings() {
         for (unsigned omitted = optional;; omitted = (omitted - 1) & optional) {
             const IntervalSet sounding = static_cast<IntervalSet>(tones & ~omitted);
             if (omitted == 0 || std::popcount(sounding) >= 3) {
-                bySet[sounding].push_back(
-                    {static_cast<std::uint8_t>(order), static_cast<IntervalSet>(omitted)});
+                bySet[sounding].push_back({static_cast<std::uint8_t>(order),
+                                           static_cast<std::uint8_t>(std::popcount(omitted)),
+                                           static_cast<IntervalSet>(omitted)});
             }
             if (omitted == 0) {
                 break;
@@ -258,6 +261,32 @@ std::string_view ChordRootName(int pitchClass, const ChordType& type) {
     return ChordRootSpelling(pitchClass, FamilyOf(type));
 }
 
+std::string_view ChordRootName(const ChordMatch& match) {
+    static const std::vector<std::array<std::string_view, 12>> rootNames = [] {
+        std::vector<std::array<std::string_view, 12>> names;
+        for (const ChordType* type : Vocabulary()) {
+            names.emplace_back();
+            for (int pitchClass = 0; pitchClass < 12; ++pitchClass) {
+                names.back()[static_cast<std::size_t>(pitchClass)] =
+                    ChordRootSpelling(pitchClass, FamilyOf(*type));
+            }
+        }
+        return names;
+    }();
+    return rootNames[static_cast<std::size_t>(match.order)][static_cast<std::size_t>(match.root)];
+}
+
+const std::string& MatchExtension(const ChordMatch& match) {
+    static const std::vector<std::string> extensions = [] {
+        std::vector<std::string> texts;
+        for (const ChordType* type : Vocabulary()) {
+            texts.push_back(std::string(type->name) + " (" + std::string(type->formula) + ")");
+        }
+        return texts;
+    }();
+    return extensions[static_cast<std::size_t>(match.order)];
+}
+
 IntervalSet TonesOf(const ChordType& type) {
     return IntervalSetOfFormula(type.formula);
 }
@@ -271,7 +300,7 @@ ChordMatches IdentifyChords(std::span<const int> midiNotes) {
         if (note < kLowestNeckNote || note > kHighestNeckNote) {
             continue;
         }
-        const auto pitchClass = static_cast<std::size_t>(PitchClassOf(note));
+        const auto pitchClass = static_cast<std::size_t>(note % 12);
         if ((pitchClasses & (1u << pitchClass)) == 0 || note < lowestOf[pitchClass]) {
             lowestOf[pitchClass] = note;
         }
@@ -281,8 +310,8 @@ ChordMatches IdentifyChords(std::span<const int> midiNotes) {
     if (pitchClasses == 0) {
         return found;
     }
-    found.bass = PitchClassOf(lowest);
-    found.twoPitchClasses = std::popcount(pitchClasses) >= 2;
+    found.bass = lowest % 12;
+    found.twoPitchClasses = (pitchClasses & (pitchClasses - 1)) != 0;
     if (!found.twoPitchClasses) {
         return found;
     }
@@ -301,7 +330,7 @@ ChordMatches IdentifyChords(std::span<const int> midiNotes) {
                        ((pitchClasses & (1u << root)) != 0 && first < table.first[above[r] + 1] &&
                         table.readings[first].omitted == 0);
     }
-    std::array<Rank, ChordMatches::kCapacity> ranks{};
+    std::array<Rank, ChordMatches::kCapacity> ranks; // the first found.count are filled
     for (int root = 0; root < 12; ++root) {
         if ((pitchClasses & (1u << root)) == 0) {
             continue;
@@ -317,7 +346,7 @@ ChordMatches IdentifyChords(std::span<const int> midiNotes) {
             if (anyFullChord && reading.omitted != 0) {
                 break;
             }
-            const Rank rank{root != found.bass, std::popcount(reading.omitted), reading.order,
+            const Rank rank{root != found.bass, reading.omittedCount, reading.order,
                             lowestOf[static_cast<std::size_t>(root)]};
             // Insert in rank order; the lists are short.
             std::size_t at = found.count;
@@ -327,7 +356,7 @@ ChordMatches IdentifyChords(std::span<const int> midiNotes) {
                 --at;
             }
             ranks[at] = rank;
-            found.items[at] = {root, vocabulary[reading.order], reading.omitted};
+            found.items[at] = {root, reading.order, vocabulary[reading.order], reading.omitted};
             ++found.count;
         }
     }

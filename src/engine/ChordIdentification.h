@@ -35,10 +35,12 @@ struct ChordType;
 
 // One chord a set of notes forms: a root, a type of the naming vocabulary and the type's tones
 // the notes leave out (a C 7 played as x3231x leaves out its 5th).
+// Left uninitialised by default: a list of them is filled on every click of a fret.
 struct ChordMatch {
-    int root = 0; // pitch class
-    const ChordType* type = nullptr;
-    IntervalSet omitted = 0;
+    int root;  // pitch class
+    int order; // position of the type in the vocabulary
+    const ChordType* type;
+    IntervalSet omitted;
 };
 
 // Every chord a set of notes forms, best first: a root on the lowest sounding note, then the
@@ -48,7 +50,7 @@ struct ChordMatch {
 struct ChordMatches {
     // More than a six-string guitar can sound: six roots with a handful of readings each.
     static constexpr std::size_t kCapacity = 64;
-    std::array<ChordMatch, kCapacity> items{};
+    std::array<ChordMatch, kCapacity> items; // the first count are filled
     std::size_t count = 0;
     int bass = -1;                // pitch class of the lowest sounding note; -1 when none sounds
     bool twoPitchClasses = false; // at least two different notes sound, so a chord was sought
@@ -64,6 +66,13 @@ std::span<const ChordType* const> IdentificationVocabulary();
 
 // The name of an identified chord's root, a black key spelled as guitarists write that type.
 std::string_view ChordRootName(int pitchClass, const ChordType& type);
+
+// The same for a match, from a table made once.
+std::string_view ChordRootName(const ChordMatch& match);
+
+// The match as the matches list shows it after the root: the type name and its formula,
+// "Major (1-3-5)".
+const std::string& MatchExtension(const ChordMatch& match);
 
 // The tones of a match's type as a set of intervals above its root.
 IntervalSet TonesOf(const ChordType& type);

@@ -125,7 +125,6 @@ private:
     // have grown; an identification started from a handler meanwhile uses texts of its own.
     struct MatchTexts {
         std::string key;
-        std::string extension;
         std::string title;
         std::string formula;
     };
