@@ -33,6 +33,27 @@ TEST(CliIdentify, ListsEveryMatchBestFirstAndShowsTheFirst) {
     EXPECT_EQ(twoNotes.out, "Chord:\nFormula:\nTotal Possibilities: Click frets or enter tab...\n");
 }
 
+TEST(CliIdentify, JsonListsEveryChordBestFirstForScripts) {
+    const CliRun inversion = RunCli({"identify", "032010", "--json"}); // C over its E
+    EXPECT_EQ(inversion.status, 0);
+    EXPECT_EQ(inversion.out,
+              "[\n"
+              "  {\"name\":\"C Major/E\",\"root\":\"C\",\"type\":\"Major\",\"bass\":\"E\","
+              "\"formula\":\"1-3-5\",\"notes\":[\"C\",\"E\",\"G\"],\"omitted\":[]}\n"
+              "]\n");
+    const CliRun shell = RunCli({"identify", "--json", "x3x35x"}); // C 7: root, 7th and 3rd
+    EXPECT_EQ(shell.out, "[\n"
+                         "  {\"name\":\"C 7\",\"root\":\"C\",\"type\":\"7\",\"bass\":\"C\","
+                         "\"formula\":\"1-3-5-b7\",\"notes\":[\"C\",\"E\",\"G\",\"Bb\"],"
+                         "\"omitted\":[\"5\"]}\n"
+                         "]\n");
+    const CliRun sharpMinor = RunCli({"identify", "--json", "466444"}); // G# minor barre
+    EXPECT_NE(sharpMinor.out.find("\"name\":\"G# Minor\",\"root\":\"G#\""), std::string::npos)
+        << sharpMinor.out;
+    EXPECT_NE(sharpMinor.out.find("\"notes\":[\"G#\",\"B\",\"D#\"]"), std::string::npos);
+    EXPECT_EQ(RunCli({"identify", "--json", "xx10xx"}).out, "[]\n");
+}
+
 TEST(CliIdentify, BadFretsAreOneLineErrors) {
     for (const char* frets : {"x3201", "x32q10", "x,3,2,0,1,25", "x,3,2,-1,1,0", "x,3,,0,1,0",
                               "48~52~30", "48~52~C", ""}) {
