@@ -1,9 +1,39 @@
+#include "common/Text.h"
+#include "dictionary/FingeringCode.h"
+#include "dictionary/clsChordDictionary.h"
 #include "engine/clsCalculator.h"
+#include "theory/ChordTypes.h"
 
+#include <atomic>
 #include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <new>
 #include <random>
 #include <string>
 #include <vector>
+
+// The replaced operators below pair malloc with free; the optimiser cannot see that and warns.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+// Counts every heap allocation of this program, so the benchmark can show that naming a chord
+// allocates nothing once the calculator's texts have grown.
+namespace {
+std::atomic<long> gAllocations{0};
+}
+
+void* operator new(std::size_t size) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* block = std::malloc(size == 0 ? 1 : size)) {
+        return block;
+    }
+    throw std::bad_alloc();
+}
+void operator delete(void* block) noexcept {
+    std::free(block);
+}
+void operator delete(void* block, std::size_t) noexcept {
+    std::free(block);
+}
 
 namespace {
 
@@ -33,6 +63,33 @@ std::vector<std::string> RandomNoteSets() {
     return sets;
 }
 
+// Chords guitarists actually play: the dictionary's own voicings of every family, key and type,
+// drawn at random with a fixed seed.
+std::vector<std::string> DictionaryVoicingSets() {
+    std::vector<std::string> voicings;
+    for (std::uint8_t family = 0; family < fretlore::kPositionFamilyCount; ++family) {
+        for (std::uint8_t key = 0; key < 12; ++key) {
+            for (std::uint8_t type = 0; type < fretlore::kChordTypeCount; ++type) {
+                const std::string list =
+                    fretlore::clsChordDictionary().ChordCode(family, key, type);
+                const std::vector<std::string> entries = fretlore::SplitText(list, "|");
+                for (std::size_t i = 1; i < entries.size(); ++i) {
+                    voicings.push_back(
+                        fretlore::MidiCodeOf(fretlore::ReadFingeringCode(entries[i])));
+                }
+            }
+        }
+    }
+    std::mt19937 random(20261213);
+    std::uniform_int_distribution<std::size_t> pick(0, voicings.size() - 1);
+    std::vector<std::string> sets;
+    sets.reserve(kSetCount);
+    for (int i = 0; i < kSetCount; ++i) {
+        sets.push_back(voicings[pick(random)]);
+    }
+    return sets;
+}
+
 // Receives the events as the main window would, keeping only what it must show.
 class MatchCounter : public fretlore::CalculatorListener {
 public:
@@ -49,23 +106,37 @@ public:
     }
 };
 
-void BM_IdentifyRandomNoteSets(benchmark::State& state) {
-    const std::vector<std::string> sets = RandomNoteSets();
+void IdentifyAll(benchmark::State& state, const std::vector<std::string>& sets) {
     clsCalculator calculator{CalculatorDictionaries{}};
     MatchCounter counter;
     calculator.SetListener(&counter);
     calculator.SetMode(fretlore::kChordGeneratorMode);
+    calculator.ChordGenerator("48~52~55~58~62~65"); // grows the calculator's texts once
+    counter.matches = 0;
+    long allocations = 0;
     for (auto _ : state) {
+        const long before = gAllocations.load(std::memory_order_relaxed);
         for (const std::string& set : sets) {
             calculator.ChordGenerator(set);
         }
+        allocations += gAllocations.load(std::memory_order_relaxed) - before;
     }
     benchmark::DoNotOptimize(counter.displayed);
-    state.counters["sets_per_second"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * kSetCount, benchmark::Counter::kIsRate);
-    state.counters["matches_per_pass"] =
-        static_cast<double>(counter.matches) / static_cast<double>(state.iterations());
+    const double passes = static_cast<double>(state.iterations());
+    state.counters["sets_per_second"] =
+        benchmark::Counter(passes * kSetCount, benchmark::Counter::kIsRate);
+    state.counters["matches_per_pass"] = static_cast<double>(counter.matches) / passes;
+    state.counters["allocations_per_set"] = static_cast<double>(allocations) / (passes * kSetCount);
+}
+
+void BM_IdentifyRandomNoteSets(benchmark::State& state) {
+    IdentifyAll(state, RandomNoteSets());
 }
 BENCHMARK(BM_IdentifyRandomNoteSets)->Unit(benchmark::kMillisecond);
+
+void BM_IdentifyDictionaryVoicings(benchmark::State& state) {
+    IdentifyAll(state, DictionaryVoicingSets());
+}
+BENCHMARK(BM_IdentifyDictionaryVoicings)->Unit(benchmark::kMillisecond);
 
 } // namespace

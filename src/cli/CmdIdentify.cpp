@@ -2,8 +2,10 @@
 #include "cli/Commands.h"
 #include "common/Text.h"
 #include "dictionary/FingeringCode.h"
+#include "engine/ChordIdentification.h"
 #include "engine/clsCalculator.h"
 #include "neck/NeckGeometry.h"
+#include "theory/ChordTypes.h"
 #include "theory/Notes.h"
 
 #include <optional>
@@ -71,6 +73,63 @@ std::optional<std::string> MidiCodeOfWord(const std::string& word, std::string& 
     return MidiCodeOf(ReadFingeringCode(*fingering));
 }
 
+// A text as a JSON string; chord and note names hold no character that needs more than this.
+std::string JsonText(std::string_view text) {
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            quoted += '\\';
+        }
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
+std::string JsonList(const std::vector<std::string>& texts) {
+    std::vector<std::string> quoted;
+    for (const std::string& text : texts) {
+        quoted.push_back(JsonText(text));
+    }
+    return "[" + JoinText(quoted, ",") + "]";
+}
+
+// Every chord the notes form, best first, one object a line inside one array, for scripts.
+void PrintJson(std::ostream& out, const std::string& midiCode) {
+    std::vector<int> notes;
+    for (const std::string& part : SplitText(midiCode, "~")) {
+        int note = 0;
+        if (ParseInt(Trimmed(part), note)) {
+            notes.push_back(note);
+        }
+    }
+    const ChordMatches found = IdentifyChords(notes);
+    out << "[";
+    for (std::size_t i = 0; i < found.count; ++i) {
+        const ChordMatch& match = found.items[i];
+        const std::string root(ChordRootName(match.root, *match.type));
+        const int bassAbove = (found.bass - match.root + 12) % 12;
+        const std::string bass = SpellDegree(root, DegreeAt(*match.type, bassAbove));
+        std::string name = root + " " + std::string(match.type->name);
+        if (bassAbove != 0) {
+            name += "/" + bass;
+        }
+        std::vector<std::string> spelled;
+        std::vector<std::string> omitted;
+        for (const std::string& token : SplitText(match.type->formula, "-")) {
+            spelled.push_back(SpellDegree(root, token));
+            const int semitones = SemitonesOfToken(token);
+            if (semitones >= 0 && (match.omitted & (1u << semitones)) != 0) {
+                omitted.push_back(token);
+            }
+        }
+        out << (i == 0 ? "\n" : ",\n") << "  {\"name\":" << JsonText(name)
+            << ",\"root\":" << JsonText(root) << ",\"type\":" << JsonText(match.type->name)
+            << ",\"bass\":" << JsonText(bass) << ",\"formula\":" << JsonText(match.type->formula)
+            << ",\"notes\":" << JsonList(spelled) << ",\"omitted\":" << JsonList(omitted) << "}";
+    }
+    out << (found.count == 0 ? "]\n" : "\n]\n");
+}
+
 } // namespace
 
 int RunIdentify(const CommandLine& line, const Streams& io) {
@@ -81,6 +140,10 @@ int RunIdentify(const CommandLine& line, const Streams& io) {
     const std::optional<std::string> midiCode = MidiCodeOfWord(line.words[0], error);
     if (!midiCode) {
         return UsageError(io, error);
+    }
+    if (line.Has("json")) {
+        PrintJson(io.out, *midiCode);
+        return kExitOk;
     }
     // Naming chords needs no dictionary.
     clsCalculator calculator{CalculatorDictionaries{}};

@@ -11,7 +11,7 @@ const std::vector<OptionSpec>& KnownOptions() {
         {"family", true},     {"variation", true}, {"position", true}, {"png", true},
         {"zoom", true},       {"strum", true},     {"tempo", true},    {"tune", true},
         {"instrument", true}, {"midi", true},      {"wav", true},      {"device", true},
-        {"stars", false},
+        {"stars", false},     {"json", false},
     };
     return options;
 }

@@ -22,9 +22,11 @@ const std::vector<Command>& AllCommands() {
          {"position", "list"},
          RunScale},
         {"identify",
-         "FRETS",
-         "names the chords that six frets form (x32010, x,3,2,0,1,0 or 48~52~55)",
-         {},
+         "FRETS [--json]",
+         "names the chords that six frets form (x32010, x,3,2,0,1,0 or 48~52~55), best first; "
+         "--json prints each as an object with name, root, type, bass, formula, notes and "
+         "omitted",
+         {"json"},
          RunIdentify},
         {"render",
          "chord KEY TYPE [--family F] [--variation N]|scale KEY NAME [--position N]|"

@@ -5,9 +5,9 @@
 #include "theory/Notes.h"
 
 #include <array>
-#include <bit>
 #include <cstddef>
 #include <string>
+#include <utility>
 
 namespace fretlore {
 
@@ -15,12 +15,14 @@ namespace {
 
 const std::string kClickFrets = "Click frets or enter tab...";
 
-// Six strings sound at most; a longer code is still read note by note.
-constexpr std::size_t kTypicalNotes = 6;
+// Six strings sound at most; a longer code is still read, but only its first notes count.
+constexpr std::size_t kMaxNotes = 24;
 
-// A note that is not a number lies off the neck, like a note below the open sixth string: it
-// counts as a C but has no name of its own.
+// A note that is not a number lies off the neck, like a note below the open sixth string.
 int NoteOf(std::string_view part) {
+    if (part.size() == 2 && part[0] >= '0' && part[0] <= '9' && part[1] >= '0' && part[1] <= '9') {
+        return (part[0] - '0') * 10 + (part[1] - '0'); // every fretboard note has two digits
+    }
     int note = 0;
     return ParseInt(TrimmedView(part), note) ? note : 0;
 }
@@ -31,65 +33,54 @@ void clsCalculator::ChordGenerator(std::string_view MIDICode) {
     if (listener_) {
         listener_->ClearMatches();
     }
-    std::vector<int> notes;
-    notes.reserve(kTypicalNotes);
-    for (std::size_t from = 0;;) {
-        const std::size_t tilde = MIDICode.find('~', from);
-        notes.push_back(NoteOf(MIDICode.substr(from, tilde - from)));
-        if (tilde == std::string_view::npos) {
-            break;
+    std::array<int, kMaxNotes> notes{};
+    std::size_t noteCount = 0;
+    std::size_t parts = 0;
+    std::size_t from = 0;
+    for (std::size_t at = 0; at <= MIDICode.size(); ++at) {
+        if (at < MIDICode.size() && MIDICode[at] != '~') {
+            continue;
         }
-        from = tilde + 1;
+        if (noteCount < notes.size()) {
+            notes[noteCount++] = NoteOf(MIDICode.substr(from, at - from));
+        }
+        ++parts;
+        from = at + 1;
     }
-    if (notes.size() < 3) {
+    if (parts < 3) {
         return;
     }
 
-    int matches = 0;
-    std::string lastTitle;
-    std::string lastFormula;
-    std::array<bool, 12> rootTried{};
-    for (const int candidate : notes) {
-        if (candidate < kLowestNeckNote || candidate > kHighestNeckNote) {
-            continue; // a note off the neck cannot name a chord, though it still counts as a C
-        }
-        const int root = PitchClassOf(candidate);
-        if (rootTried[static_cast<std::size_t>(root)]) {
-            continue;
-        }
-        rootTried[static_cast<std::size_t>(root)] = true;
-
-        IntervalSet intervals = 0;
-        for (const int note : notes) {
-            intervals = static_cast<IntervalSet>(intervals | (1u << IntervalFromRoot(note, root)));
-        }
-        if (std::popcount(intervals) < 2) {
-            continue; // every note on the root: nothing to name
-        }
-        // Every type whose notes sound is named on its own root, sixths and diminished sevenths
-        // included, by comparing the notes above the root with the type's own.
-        const int code = ChordTypeCodeByIntervals(intervals);
-        if (code != kNoChordType) {
-            // A black key is named by its flat name, as in "Ab" for the G sharp above an E.
-            SetKey(std::string(NoteName(root, true)));
-            SetExtension(code);
-            ++matches;
-            lastTitle = key_ + " " + extension_;
-            lastFormula = formula_;
-            const std::string key = key_;
-            const std::string extension = extension_ + " (" + formula_ + ")";
-            if (listener_) {
-                listener_->AddMatch(key, extension);
-            }
-        }
-        if (listener_) {
-            if (matches > 0) {
-                listener_->OnDisplay(lastTitle, lastFormula, std::to_string(matches));
-            } else {
-                listener_->OnDisplay({}, {}, kClickFrets);
-            }
-        }
+    const ChordMatches found = IdentifyChords(std::span<const int>(notes.data(), noteCount));
+    if (!listener_ || !found.twoPitchClasses) {
+        return;
     }
+    // A handler may identify another chord meanwhile: it then finds no texts here and grows its
+    // own, and these come back afterwards.
+    MatchTexts texts = std::move(matchTexts_);
+    for (std::size_t i = 0; i < found.count; ++i) {
+        const ChordMatch& match = found.items[i];
+        texts.key.assign(ChordRootName(match));
+        listener_->AddMatch(texts.key, MatchExtension(match));
+    }
+    if (found.count == 0) {
+        listener_->OnDisplay({}, {}, kClickFrets);
+    } else {
+        // The best reading is shown; a bass other than its root is named after a slash.
+        const ChordMatch& best = found.items[0];
+        const std::string_view root = ChordRootName(best);
+        texts.title.assign(root);
+        texts.title.append(" ");
+        texts.title.append(best.type->name);
+        if (found.bass != best.root) {
+            texts.title.append("/");
+            texts.title.append(
+                SpellDegree(root, DegreeAt(*best.type, (found.bass - best.root + 12) % 12)));
+        }
+        texts.formula.assign(best.type->formula);
+        listener_->OnDisplay(texts.title, texts.formula, std::to_string(found.count));
+    }
+    matchTexts_ = std::move(texts);
 }
 
 } // namespace fretlore

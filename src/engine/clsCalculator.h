@@ -121,6 +121,15 @@ private:
     std::unique_ptr<clsChord> currentChord_;
     std::unique_ptr<clsScale> currentScale_;
 
+    // The texts identification reports, kept so that naming a chord allocates nothing once they
+    // have grown; an identification started from a handler meanwhile uses texts of its own.
+    struct MatchTexts {
+        std::string key;
+        std::string title;
+        std::string formula;
+    };
+    MatchTexts matchTexts_;
+
     // Counts refreshes and lookups. When a handler starts a newer one while an event is being
     // raised, the older one stops: the newer one has already reported the current selection.
     unsigned selectionSerial_ = 0;

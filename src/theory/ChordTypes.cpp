@@ -1,6 +1,7 @@
 #include "theory/ChordTypes.h"
 
 #include <array>
+#include <cstddef>
 
 namespace fretlore {
 
@@ -44,9 +45,46 @@ constexpr std::array<ChordType, kChordTypeCount> kChordTypes = {{
     {33, "13b5b9", "1-3-b5-b7-b9-13", "Thirteen Flat Five Flat Nine", ChordColour::LightRed},
     {34, "+", "1-3-#5", "Augmented", ChordColour::Default},
 }};
+
+
+// One row per family, indexed by pitch class.
+constexpr std::array<std::array<std::string_view, 12>, 3> kRootSpellings = {{
+    {"C", "C#", "D", "Eb", "E", "F", "F#", "G", "Ab", "A", "Bb", "B"}, // major and dominant
+    {"C", "C#", "D", "Eb", "E", "F", "F#", "G", "G#", "A", "Bb", "B"}, // minor
+    {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"}, // diminished
+}};
 // clang-format on
 
+bool HasToken(std::string_view formula, std::string_view token) {
+    while (!formula.empty()) {
+        const std::size_t dash = formula.find('-');
+        if (formula.substr(0, dash) == token) {
+            return true;
+        }
+        if (dash == std::string_view::npos) {
+            break;
+        }
+        formula.remove_prefix(dash + 1);
+    }
+    return false;
+}
+
 } // namespace
+
+ChordFamily FamilyOf(const ChordType& type) {
+    if (!HasToken(type.formula, "b3")) {
+        return ChordFamily::MajorOrDominant;
+    }
+    if (HasToken(type.formula, "b5") && !HasToken(type.formula, "5")) {
+        return ChordFamily::Diminished;
+    }
+    return ChordFamily::Minor;
+}
+
+std::string_view ChordRootSpelling(int pitchClass, ChordFamily family) {
+    const auto row = static_cast<std::size_t>(family);
+    return kRootSpellings[row][static_cast<std::size_t>(((pitchClass % 12) + 12) % 12)];
+}
 
 std::span<const ChordType> ChordTypes() {
     return kChordTypes;

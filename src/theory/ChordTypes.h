@@ -24,6 +24,17 @@ struct ChordType {
 
 std::span<const ChordType> ChordTypes();
 
+// Which accidental a chord on a black key is written with.
+enum class ChordFamily { MajorOrDominant, Minor, Diminished };
+
+// A type with a minor 3rd and a flat 5th but no perfect 5th is diminished, one with a minor 3rd
+// minor; every other (major, dominant, suspended, augmented, power chord) is major or dominant.
+ChordFamily FamilyOf(const ChordType& type);
+
+// The root of a chord of the family as guitarists write it: C#, Eb, F#, Ab, Bb for major and
+// dominant chords, G# for minor ones, D# and A# for diminished ones as well.
+std::string_view ChordRootSpelling(int pitchClass, ChordFamily family);
+
 // The row of a code 0..34, or nullptr for any other code.
 const ChordType* ChordTypeByCode(int code);
 

@@ -34,8 +34,9 @@ struct DegreeToken {
     int semitones;
 };
 
-constexpr std::array<DegreeToken, 17> kDegreeTokens = {{
+constexpr std::array<DegreeToken, 18> kDegreeTokens = {{
     {"1", 0},
+    {"2", 2},
     {"b3", 3},
     {"3", 4},
     {"4", 5},

@@ -21,13 +21,37 @@ TEST(CliIdentify, EveryWayOfWritingOpenCNamesCMajor) {
     }
 }
 
-TEST(CliIdentify, ListsEveryMatchAndEndsOnTheLast) {
+TEST(CliIdentify, ListsEveryMatchBestFirstAndShowsTheFirst) {
     const CliRun sixth = RunCli({"identify", "x,3,2,2,1,3"}); // C6: A on string 3, G on 1
     EXPECT_EQ(sixth.out, "C 6 (1-3-5-6)\nA m7 (1-b3-5-b7)\n"
-                         "Chord: A m7\nFormula: 1-b3-5-b7\nTotal Possibilities: 2\n");
+                         "Chord: C 6\nFormula: 1-3-5-6\nTotal Possibilities: 2\n");
+    const CliRun amSeven = RunCli({"identify", "x02010"}); // the same notes over an A
+    EXPECT_EQ(amSeven.out, "A m7 (1-b3-5-b7)\nC 6 (1-3-5-6)\n"
+                           "Chord: A m7\nFormula: 1-b3-5-b7\nTotal Possibilities: 2\n");
     const CliRun twoNotes = RunCli({"identify", "xx10xx"});
     EXPECT_EQ(twoNotes.status, 0);
     EXPECT_EQ(twoNotes.out, "Chord:\nFormula:\nTotal Possibilities: Click frets or enter tab...\n");
+}
+
+TEST(CliIdentify, JsonListsEveryChordBestFirstForScripts) {
+    const CliRun inversion = RunCli({"identify", "032010", "--json"}); // C over its E
+    EXPECT_EQ(inversion.status, 0);
+    EXPECT_EQ(inversion.out,
+              "[\n"
+              "  {\"name\":\"C Major/E\",\"root\":\"C\",\"type\":\"Major\",\"bass\":\"E\","
+              "\"formula\":\"1-3-5\",\"notes\":[\"C\",\"E\",\"G\"],\"omitted\":[]}\n"
+              "]\n");
+    const CliRun shell = RunCli({"identify", "--json", "x3x35x"}); // C 7: root, 7th and 3rd
+    EXPECT_EQ(shell.out, "[\n"
+                         "  {\"name\":\"C 7\",\"root\":\"C\",\"type\":\"7\",\"bass\":\"C\","
+                         "\"formula\":\"1-3-5-b7\",\"notes\":[\"C\",\"E\",\"G\",\"Bb\"],"
+                         "\"omitted\":[\"5\"]}\n"
+                         "]\n");
+    const CliRun sharpMinor = RunCli({"identify", "--json", "466444"}); // G# minor barre
+    EXPECT_NE(sharpMinor.out.find("\"name\":\"G# Minor\",\"root\":\"G#\""), std::string::npos)
+        << sharpMinor.out;
+    EXPECT_NE(sharpMinor.out.find("\"notes\":[\"G#\",\"B\",\"D#\"]"), std::string::npos);
+    EXPECT_EQ(RunCli({"identify", "--json", "xx10xx"}).out, "[]\n");
 }
 
 TEST(CliIdentify, BadFretsAreOneLineErrors) {
