@@ -8,6 +8,7 @@
 #include "neck/Tablature.h"
 #include "neck/qt/ImageSurface.h"
 #include "theory/ChordTypes.h"
+#include "theory/NoteSpelling.h"
 #include "theory/Notes.h"
 
 #include <QImage>
@@ -99,8 +100,7 @@ Drawing MapOfChord(const std::vector<std::string>& words, bool stars) {
                        "'; choose one of: " + ListChoices(ChordTypeNames()));
     }
     const std::string key = words[2];
-    const std::string notes =
-        NotesOfFormula(type->formula, ParseKeyNotes(key).chromaticScale, false);
+    const std::string notes = SpellFormulaInKey(key, type->formula, false);
     return {{}, false, [=](Fretboard& board, KeyOfRender& current) {
                 current.key = key;
                 board.MapNotes(notes, !stars);

@@ -2,6 +2,7 @@
 
 #include "common/Text.h"
 #include "theory/ChordTypes.h"
+#include "theory/NoteSpelling.h"
 #include "theory/Notes.h"
 
 #include <exception>
@@ -173,7 +174,7 @@ std::string clsCalculator::GetMapNotes() const {
 }
 
 std::string clsCalculator::NotesOfCurrentFormula() const {
-    return NotesOfFormula(formula_, chromaticScale_, mode_ == kScaleMode);
+    return SpellFormulaInKey(key_, formula_, mode_ == kScaleMode);
 }
 
 void clsCalculator::Refresh() {

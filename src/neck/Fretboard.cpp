@@ -6,6 +6,7 @@
 #include "dictionary/PatternCode.h"
 #include "neck/NeckGeometry.h"
 #include "neck/Tablature.h"
+#include "theory/NoteSpelling.h"
 #include "theory/Notes.h"
 
 #include <vector>
@@ -418,10 +419,11 @@ void Fretboard::MapNotes(const std::string& mapNotes, bool withNames, bool asCha
     }
 
     for (const std::string& note : notes) {
-        if (!IsKeyName(note)) {
+        // Spelled names such as "Bbb" or "E#" are placed by the pitch they sound.
+        const int pitchClass = PitchClassOfName(note);
+        if (pitchClass < 0) {
             continue;
         }
-        const int pitchClass = KeyCodeOf(note);
         for (int string = 1; string <= 6; ++string) {
             const int open = OpenStringNote(string).value_or(0);
             for (int fret = 0; fret <= kHighestFret; ++fret) {

@@ -1,6 +1,7 @@
 #include "theory/NoteSpelling.h"
 
 #include "common/Text.h"
+#include "theory/Notes.h"
 
 #include <array>
 #include <cstddef>
@@ -131,6 +132,19 @@ std::string SpellScaleFormula(std::string_view root, std::string_view positions)
 
 std::string SpellFormula(std::string_view root, std::string_view formula, bool scaleFormula) {
     return scaleFormula ? SpellScaleFormula(root, formula) : SpellChordFormula(root, formula);
+}
+
+std::string SpellFormulaInKey(std::string_view keyName, std::string_view formula,
+                              bool scaleFormula) {
+    if (!IsKeyName(keyName)) {
+        return NotesOfFormula(formula, ParseKeyNotes(keyName).chromaticScale, scaleFormula);
+    }
+    return SpellFormula(keyName, formula, scaleFormula);
+}
+
+int PitchClassOfName(std::string_view name) {
+    const SpelledRoot spelled = ReadRoot(name);
+    return spelled.letter < 0 ? -1 : spelled.pitchClass;
 }
 
 } // namespace fretlore

@@ -29,4 +29,13 @@ std::string SpellScaleFormula(std::string_view root, std::string_view positions)
 // Either of the two above: scale formulas are chromatic positions, chord formulas degree tokens.
 std::string SpellFormula(std::string_view root, std::string_view formula, bool scaleFormula);
 
+// The notes of a formula above the root of a key name as the keypad reports it. A name that
+// names no key (a lone "b") is read as the key list of the program always read it.
+std::string SpellFormulaInKey(std::string_view keyName, std::string_view formula,
+                              bool scaleFormula);
+
+// Pitch class 0..11 of a spelled note name ("Bbb" is 9, "E#" 5, "F##" 7); -1 when the text
+// is no note name.
+int PitchClassOfName(std::string_view name);
+
 } // namespace fretlore

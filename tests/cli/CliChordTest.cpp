@@ -44,7 +44,7 @@ TEST(CliChord, WithoutListPrintsTheDisplayLinesAndTheChosenVariation) {
     const CliRun none = RunCli({"chord", "C", "b5", "--family", "root6"});
     EXPECT_EQ(none.status, 0);
     EXPECT_EQ(none.out,
-              "Chord: C b5\nFormula: 1-3-b5\nNotes: C-E-F#\nNot Available\nIn Open Chords\n");
+              "Chord: C b5\nFormula: 1-3-b5\nNotes: C-E-Gb\nNot Available\nIn Open Chords\n");
 }
 
 TEST(CliChord, BadWordsAreOneLineErrorsNamingTheChoices) {
