@@ -55,6 +55,17 @@ Drawing DrawingOf(const std::optional<Selection>& selection, Draw draw) {
             }};
 }
 
+// The voicing with its key and its notes as the window spells them, which name the notes
+// under the strings.
+std::string SpelledChordCode(const ChordSelection& chord) {
+    const ChordType* type = ChordTypeByCode(chord.typeCode);
+    if (type == nullptr || !IsKeyName(chord.keyName)) {
+        return chord.code;
+    }
+    return chord.code + "$" + chord.keyName + "$" +
+           SpellFormulaInKey(chord.keyName, type->formula, false);
+}
+
 // A chord as the window shows it: the chosen voicing with its key's notes in red, or the board's
 // no-chord message when the family has no voicing for it.
 Drawing ChordOf(const CommandLine& line, const Streams& io) {
@@ -62,7 +73,7 @@ Drawing ChordOf(const CommandLine& line, const Streams& io) {
                      [](const ChordSelection& chord, Fretboard& board, KeyOfRender& current) {
                          current.key = chord.keyName;
                          if (chord.Available()) {
-                             board.WriteChord(chord.code);
+                             board.WriteChord(SpelledChordCode(chord));
                          } else {
                              board.PrintNoChord(std::string(kNotAvailable), "In Open Chords");
                          }
