@@ -38,6 +38,16 @@ class MainController::CalculatorEvents final : public CalculatorListener {
 public:
     explicit CalculatorEvents(MainController& controller) : controller_(controller) {}
 
+    // A scale's root is coloured by the note the key sounds, so "Cb" colours every B.
+    std::string WithRoot(const std::string& scaleCode) const {
+        const clsCalculator* calculator = controller_.calculator_.get();
+        if (calculator == nullptr || scaleCode.empty() ||
+            scaleCode.find('$') != std::string::npos || calculator->GetMapNotes().empty()) {
+            return scaleCode;
+        }
+        return scaleCode + "$" + calculator->SoundingKey();
+    }
+
     // The fretboard names the notes under the strings as the display spells the chord: the
     // code goes out with the key and the chord's notes after it ("...$C$C-Eb-G-Bb").
     std::string WithSpelling(const std::string& chordCode) const {
@@ -50,7 +60,7 @@ public:
         if (notes.empty()) {
             return chordCode;
         }
-        return chordCode + "$" + calculator->Key() + "$" + notes;
+        return chordCode + "$" + calculator->SoundingKey() + "$" + notes;
     }
 
     void ClearMatches() override { emit controller_.MatchesCleared(); }
@@ -65,7 +75,7 @@ public:
         emit controller_.ChordChosen(Q(WithSpelling(chordCode)));
     }
     void OnScale(const std::string& scaleCode, const std::string& tip) override {
-        emit controller_.ScaleChosen(Q(scaleCode), Q(tip));
+        emit controller_.ScaleChosen(Q(WithRoot(scaleCode)), Q(tip));
     }
     void OnVariation(int count, int variation) override {
         emit controller_.VariationsChanged(count, variation);

@@ -59,10 +59,11 @@ Drawing DrawingOf(const std::optional<Selection>& selection, Draw draw) {
 // under the strings.
 std::string SpelledChordCode(const ChordSelection& chord) {
     const ChordType* type = ChordTypeByCode(chord.typeCode);
-    if (type == nullptr || !IsKeyName(chord.keyName)) {
+    const std::string_view sounding = SoundingKeyName(chord.keyName);
+    if (type == nullptr || !IsKeyName(sounding)) {
         return chord.code;
     }
-    return chord.code + "$" + chord.keyName + "$" +
+    return chord.code + "$" + std::string(sounding) + "$" +
            SpellFormulaInKey(chord.keyName, type->formula, false);
 }
 

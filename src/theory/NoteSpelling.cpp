@@ -136,10 +136,11 @@ std::string SpellFormula(std::string_view root, std::string_view formula, bool s
 
 std::string SpellFormulaInKey(std::string_view keyName, std::string_view formula,
                               bool scaleFormula) {
-    if (!IsKeyName(keyName)) {
-        return NotesOfFormula(formula, ParseKeyNotes(keyName).chromaticScale, scaleFormula);
+    const std::string_view sounding = SoundingKeyName(keyName);
+    if (!IsKeyName(sounding)) {
+        return {};
     }
-    return SpellFormula(keyName, formula, scaleFormula);
+    return SpellFormula(sounding, formula, scaleFormula);
 }
 
 int PitchClassOfName(std::string_view name) {

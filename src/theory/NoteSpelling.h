@@ -29,8 +29,8 @@ std::string SpellScaleFormula(std::string_view root, std::string_view positions)
 // Either of the two above: scale formulas are chromatic positions, chord formulas degree tokens.
 std::string SpellFormula(std::string_view root, std::string_view formula, bool scaleFormula);
 
-// The notes of a formula above the root of a key name as the keypad reports it. A name that
-// names no key (a lone "b") is read as the key list of the program always read it.
+// The notes of a formula above the root of a key name as the keypad reports it: "Cb" is read
+// as B, "E#" as F. A name that names no note (a lone "b") gives nothing.
 std::string SpellFormulaInKey(std::string_view keyName, std::string_view formula,
                               bool scaleFormula);
 

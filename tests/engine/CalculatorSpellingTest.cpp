@@ -231,5 +231,39 @@ TEST(CalculatorSpelling, ShowsTheSpellingsAChordBookPrints) {
     }
 }
 
+// A keypad accidental on a letter that has none names the note it sounds, and the display says
+// so; a lone accidental names no note and shows no chord.
+TEST(CalculatorSpelling, KeysWithoutTheirOwnNoteSoundTheNoteTheyName) {
+    CalculatorDictionaries dictionaries = CatalogueOnly();
+    dictionaries.chordCode = [](std::uint8_t, std::uint8_t key, std::uint8_t type) {
+        return "1|k" + std::to_string(key) + "t" + std::to_string(type);
+    };
+    clsCalculator calculator(dictionaries);
+    testing::RecordingListener listener;
+    calculator.SetListener(&listener);
+    calculator.SetMode(kChordMode);
+    calculator.SetExtension(0);
+    listener.Take();
+
+    calculator.SetKey("Cb");
+    EXPECT_EQ(listener.Take(), (std::vector<std::string>{"OnDisplay(Cb = B Major|1-3-5|B-D#-F#)",
+                                                         "OnVariation(1,1)", "OnChord(k11t0)"}));
+    EXPECT_EQ(calculator.SoundingKey(), "B");
+    calculator.SetKey("E#");
+    EXPECT_EQ(ThirdLine(listener.Take()), "F-A-C");
+    calculator.SetKey("Fb");
+    EXPECT_EQ(ThirdLine(listener.Take()), "E-G#-B");
+    calculator.SetKey("B#");
+    EXPECT_EQ(listener.Take(), (std::vector<std::string>{"OnDisplay(B# = C Major|1-3-5|C-E-G)",
+                                                         "OnVariation(1,1)", "OnChord(k0t0)"}));
+
+    for (const char* lone : {"b", "#"}) {
+        calculator.SetKey(lone);
+        EXPECT_EQ(listener.Take(), (std::vector<std::string>{std::string("OnDisplay(") + lone +
+                                                             " Major|1-3-5|Select a key...)"}));
+        EXPECT_EQ(calculator.GetMapNotes(), "");
+    }
+}
+
 } // namespace
 } // namespace fretlore
