@@ -103,7 +103,8 @@ Drawing MapOfChord(const std::vector<std::string>& words, bool stars) {
     if (words.size() != 4) {
         return Problem("render map chord needs KEY TYPE");
     }
-    if (!IsKeyName(words[2])) {
+    // Cb, Fb, E# and B# are read as the notes they sound, as the keypad reads them.
+    if (!IsKeyName(SoundingKeyName(words[2]))) {
         return Problem("unknown key '" + words[2] + "'; choose one of: " + ListChoices(KeyNames()));
     }
     const ChordType* type = ChordTypeByCode(ChordTypeCodeByName(words[3]));
