@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-// How the program names notes, keys and intervals. Every note name shown anywhere comes from
-// the two name lists here.
+// How the program names notes, keys and intervals. The notes of a chord or scale on show are
+// spelled by their degrees (NoteSpelling.h); the two name lists here name single notes and keys.
 namespace fretlore {
 
 inline constexpr std::string_view kSharpNames = "C,C#,D,D#,E,F,F#,G,G#,A,A#,B";
