@@ -38,6 +38,31 @@ class MainController::CalculatorEvents final : public CalculatorListener {
 public:
     explicit CalculatorEvents(MainController& controller) : controller_(controller) {}
 
+    // A scale's root is coloured by the note the key sounds, so "Cb" colours every B.
+    std::string WithRoot(const std::string& scaleCode) const {
+        const clsCalculator* calculator = controller_.calculator_.get();
+        if (calculator == nullptr || scaleCode.empty() ||
+            scaleCode.find('$') != std::string::npos || calculator->GetMapNotes().empty()) {
+            return scaleCode;
+        }
+        return scaleCode + "$" + calculator->SoundingKey();
+    }
+
+    // The fretboard names the notes under the strings as the display spells the chord: the
+    // code goes out with the key and the chord's notes after it ("...$C$C-Eb-G-Bb").
+    std::string WithSpelling(const std::string& chordCode) const {
+        const clsCalculator* calculator = controller_.calculator_.get();
+        if (calculator == nullptr || chordCode.empty() ||
+            chordCode.find('$') != std::string::npos) {
+            return chordCode;
+        }
+        const std::string notes = calculator->GetMapNotes();
+        if (notes.empty()) {
+            return chordCode;
+        }
+        return chordCode + "$" + calculator->SoundingKey() + "$" + notes;
+    }
+
     void ClearMatches() override { emit controller_.MatchesCleared(); }
     void AddMatch(const std::string& key, const std::string& extension) override {
         emit controller_.MatchAdded(Q(key), Q(extension));
@@ -47,10 +72,10 @@ public:
         emit controller_.DisplayChanged(Q(line1), Q(line2), Q(line3));
     }
     void OnChord(const std::string& chordCode) override {
-        emit controller_.ChordChosen(Q(chordCode));
+        emit controller_.ChordChosen(Q(WithSpelling(chordCode)));
     }
     void OnScale(const std::string& scaleCode, const std::string& tip) override {
-        emit controller_.ScaleChosen(Q(scaleCode), Q(tip));
+        emit controller_.ScaleChosen(Q(WithRoot(scaleCode)), Q(tip));
     }
     void OnVariation(int count, int variation) override {
         emit controller_.VariationsChanged(count, variation);

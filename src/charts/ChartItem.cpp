@@ -1,6 +1,8 @@
 #include "charts/ChartItem.h"
 
 #include "common/Text.h"
+#include "theory/ChordTypes.h"
+#include "theory/NoteSpelling.h"
 
 namespace fretlore::charts {
 
@@ -46,8 +48,34 @@ std::string RootOfItemName(std::string_view itemName) {
     return std::string(name.substr(0, 1));
 }
 
+std::string ChordTypeOfItemName(std::string_view itemName) {
+    const std::string_view name = TrimmedView(itemName);
+    std::string_view rest = name.substr(RootOfItemName(name).size());
+    // The variation number in brackets closes the name; a type such as m(M7) keeps its own.
+    const std::size_t bracket = rest.rfind(" (");
+    if (bracket != std::string_view::npos && rest.back() == ')') {
+        int number = 0;
+        if (ParseInt(rest.substr(bracket + 2, rest.size() - bracket - 3), number)) {
+            rest = rest.substr(0, bracket);
+        }
+    }
+    return Trimmed(rest);
+}
+
 std::string CodeWithRoot(const ChartItem& item) {
-    return item.code + "$" + RootOfItemName(ItemNameOf(item.caption));
+    const std::string name = ItemNameOf(item.caption);
+    const std::string root = RootOfItemName(name);
+    std::string code = item.code + "$" + root;
+    if (KindOfCaption(item.caption) != ChartItemKind::Chord) {
+        return code;
+    }
+    // A chord of a known type names the notes under the strings as its degrees spell them.
+    const ChordType* type = ChordTypeByCode(ChordTypeCodeByName(ChordTypeOfItemName(name)));
+    const std::string notes = type ? SpellChordFormula(root, type->formula) : std::string();
+    if (!notes.empty()) {
+        code += "$" + notes;
+    }
+    return code;
 }
 
 bool ReadBooleanText(std::string_view text) {

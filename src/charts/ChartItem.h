@@ -36,7 +36,11 @@ std::string ItemNameOf(std::string_view caption);
 // "b" (" Gb Major (1)" gives "Gb", " E 9 (3)" gives "E").
 std::string RootOfItemName(std::string_view itemName);
 
-// What the fretboard is given to show a chord or scale item: the code, "$" and the root.
+// The chord type name of an item name: "C m7 (2)" gives "m7", "A m(M7) (1)" "m(M7)".
+std::string ChordTypeOfItemName(std::string_view itemName);
+
+// What the fretboard is given to show a chord or scale item: the code, "$" and the root, and for
+// a chord of a known type "$" and its notes spelled by their degrees ("...$E$E-G#-B-D-F#").
 std::string CodeWithRoot(const ChartItem& item);
 
 // A note map item's code read as the fretboard's map: the note list and the flag.

@@ -41,7 +41,7 @@ std::optional<ChordSelection> ResolveChordSelection(const CommandLine& line, con
     ChordSelection selection;
     selection.keyName = words->key;
     const std::string& typeName = words->name;
-    selection.keyCode = KeyCodeOf(selection.keyName);
+    selection.keyCode = KeyCodeOf(SoundingKeyName(selection.keyName));
     selection.typeCode = ChordTypeCodeByName(typeName);
     if (selection.typeCode == kNoChordType) {
         UsageError(io, "unknown chord type '" + typeName +
@@ -62,9 +62,13 @@ std::optional<ChordSelection> ResolveChordSelection(const CommandLine& line, con
         return std::nullopt;
     }
 
-    selection.voicingList = clsChordDictionary().ChordCode(
-        static_cast<std::uint8_t>(selection.family), static_cast<std::uint8_t>(selection.keyCode),
-        static_cast<std::uint8_t>(selection.typeCode));
+    // A lone "b" or "#" names no note, so there is no chord to look up.
+    if (IsKeyName(SoundingKeyName(selection.keyName))) {
+        selection.voicingList =
+            clsChordDictionary().ChordCode(static_cast<std::uint8_t>(selection.family),
+                                           static_cast<std::uint8_t>(selection.keyCode),
+                                           static_cast<std::uint8_t>(selection.typeCode));
+    }
     const VariationList voicings = VariationList::Voicings(selection.voicingList);
     selection.codes = voicings.Codes();
     const int count = voicings.Count();

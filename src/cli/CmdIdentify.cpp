@@ -6,6 +6,7 @@
 #include "engine/clsCalculator.h"
 #include "neck/NeckGeometry.h"
 #include "theory/ChordTypes.h"
+#include "theory/NoteSpelling.h"
 #include "theory/Notes.h"
 
 #include <optional>

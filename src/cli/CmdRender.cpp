@@ -8,6 +8,7 @@
 #include "neck/Tablature.h"
 #include "neck/qt/ImageSurface.h"
 #include "theory/ChordTypes.h"
+#include "theory/NoteSpelling.h"
 #include "theory/Notes.h"
 
 #include <QImage>
@@ -54,6 +55,18 @@ Drawing DrawingOf(const std::optional<Selection>& selection, Draw draw) {
             }};
 }
 
+// The voicing with its key and its notes as the window spells them, which name the notes
+// under the strings.
+std::string SpelledChordCode(const ChordSelection& chord) {
+    const ChordType* type = ChordTypeByCode(chord.typeCode);
+    const std::string_view sounding = SoundingKeyName(chord.keyName);
+    if (type == nullptr || !IsKeyName(sounding)) {
+        return chord.code;
+    }
+    return chord.code + "$" + std::string(sounding) + "$" +
+           SpellFormulaInKey(chord.keyName, type->formula, false);
+}
+
 // A chord as the window shows it: the chosen voicing with its key's notes in red, or the board's
 // no-chord message when the family has no voicing for it.
 Drawing ChordOf(const CommandLine& line, const Streams& io) {
@@ -61,7 +74,7 @@ Drawing ChordOf(const CommandLine& line, const Streams& io) {
                      [](const ChordSelection& chord, Fretboard& board, KeyOfRender& current) {
                          current.key = chord.keyName;
                          if (chord.Available()) {
-                             board.WriteChord(chord.code);
+                             board.WriteChord(SpelledChordCode(chord));
                          } else {
                              board.PrintNoChord(std::string(kNotAvailable), "In Open Chords");
                          }
@@ -90,7 +103,8 @@ Drawing MapOfChord(const std::vector<std::string>& words, bool stars) {
     if (words.size() != 4) {
         return Problem("render map chord needs KEY TYPE");
     }
-    if (!IsKeyName(words[2])) {
+    // Cb, Fb, E# and B# are read as the notes they sound, as the keypad reads them.
+    if (!IsKeyName(SoundingKeyName(words[2]))) {
         return Problem("unknown key '" + words[2] + "'; choose one of: " + ListChoices(KeyNames()));
     }
     const ChordType* type = ChordTypeByCode(ChordTypeCodeByName(words[3]));
@@ -99,8 +113,7 @@ Drawing MapOfChord(const std::vector<std::string>& words, bool stars) {
                        "'; choose one of: " + ListChoices(ChordTypeNames()));
     }
     const std::string key = words[2];
-    const std::string notes =
-        NotesOfFormula(type->formula, ParseKeyNotes(key).chromaticScale, false);
+    const std::string notes = SpellFormulaInKey(key, type->formula, false);
     return {{}, false, [=](Fretboard& board, KeyOfRender& current) {
                 current.key = key;
                 board.MapNotes(notes, !stars);

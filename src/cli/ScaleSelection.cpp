@@ -3,6 +3,7 @@
 #include "dictionary/PatternCode.h"
 #include "dictionary/VariationList.h"
 #include "dictionary/clsScaleDictionary.h"
+#include "theory/NoteSpelling.h"
 #include "theory/Notes.h"
 
 namespace fretlore::cli {
@@ -38,8 +39,7 @@ std::optional<ScaleSelection> ResolveScaleSelection(const CommandLine& line, con
     }
     // The notes are worked out from the key exactly as the window does before asking for the
     // fingerings, so the two always show the same positions.
-    selection.notes =
-        NotesOfFormula(selection.row->formula, ParseKeyNotes(selection.key).chromaticScale, true);
+    selection.notes = SpellFormulaInKey(selection.key, selection.row->formula, true);
     clsScaleDictionary dictionary;
     int variationCount = 0;
     selection.patternList =

@@ -2,6 +2,7 @@
 #include "engine/ChordIdentification.h"
 #include "engine/clsCalculator.h"
 #include "theory/ChordTypes.h"
+#include "theory/NoteSpelling.h"
 #include "theory/Notes.h"
 
 #include <array>

@@ -379,39 +379,4 @@ std::string_view DegreeAt(const ChordType& type, int semitones) {
     return {};
 }
 
-std::string SpellDegree(std::string_view rootName, std::string_view degreeToken) {
-    static constexpr std::string_view kLetters = "CDEFGAB";
-    static constexpr std::array<int, 7> kLetterPitch = {0, 2, 4, 5, 7, 9, 11};
-    if (rootName.empty()) {
-        return {};
-    }
-    const std::size_t rootLetter = kLetters.find(rootName[0]);
-    const int semitones = SemitonesOfToken(degreeToken);
-    if (rootLetter == std::string_view::npos || semitones < 0) {
-        return {};
-    }
-    int rootPitch = kLetterPitch[rootLetter];
-    for (const char accidental : rootName.substr(1)) {
-        rootPitch += accidental == '#' ? 1 : accidental == 'b' ? -1 : 0;
-    }
-    std::size_t digits = 0;
-    while (digits < degreeToken.size() &&
-           (degreeToken[digits] == 'b' || degreeToken[digits] == '#')) {
-        ++digits;
-    }
-    int degree = 0;
-    for (const char c : degreeToken.substr(digits)) {
-        degree = degree * 10 + (c - '0');
-    }
-    const std::size_t letter = (rootLetter + static_cast<std::size_t>(degree - 1)) % 7;
-    // How far the note lies from the plain letter, between a double flat and a double sharp.
-    int shift = ((rootPitch + semitones - kLetterPitch[letter]) % 12 + 12) % 12;
-    if (shift > 6) {
-        shift -= 12;
-    }
-    std::string name(1, kLetters[letter]);
-    name.append(static_cast<std::size_t>(std::abs(shift)), shift < 0 ? 'b' : '#');
-    return name;
-}
-
 } // namespace fretlore

@@ -77,10 +77,6 @@ const std::string& MatchExtension(const ChordMatch& match);
 // The tones of a match's type as a set of intervals above its root.
 IntervalSet TonesOf(const ChordType& type);
 
-// The name of a chord tone, spelled by its degree above a root of the given name: the 3rd of
-// "E" is "G#", the b7 of "C" is "Bb", the bb7 of "C" is "Bbb".
-std::string SpellDegree(std::string_view rootName, std::string_view degreeToken);
-
 // The degree token of a type that lies the given semitones above its root; empty when none.
 std::string_view DegreeAt(const ChordType& type, int semitones);
 

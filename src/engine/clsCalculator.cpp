@@ -2,6 +2,7 @@
 
 #include "common/Text.h"
 #include "theory/ChordTypes.h"
+#include "theory/NoteSpelling.h"
 #include "theory/Notes.h"
 
 #include <exception>
@@ -165,15 +166,23 @@ void clsCalculator::ShowLookedUp(unsigned serial, Served served) {
     }
 }
 
+std::string clsCalculator::SoundingKey() const {
+    return std::string(SoundingKeyName(key_));
+}
+
+bool clsCalculator::KeyNamesANote() const {
+    return IsKeyName(SoundingKeyName(key_));
+}
+
 std::string clsCalculator::GetMapNotes() const {
-    if (key_.empty() || extension_.empty()) {
+    if (!KeyNamesANote() || extension_.empty()) {
         return {};
     }
     return NotesOfCurrentFormula();
 }
 
 std::string clsCalculator::NotesOfCurrentFormula() const {
-    return NotesOfFormula(formula_, chromaticScale_, mode_ == kScaleMode);
+    return SpellFormulaInKey(key_, formula_, mode_ == kScaleMode);
 }
 
 void clsCalculator::Refresh() {
@@ -182,14 +191,17 @@ void clsCalculator::Refresh() {
     }
     const unsigned serial = ++selectionSerial_;
     std::string line3;
-    if (key_.empty()) {
+    if (!KeyNamesANote()) {
         line3 = kSelectKey;
     } else if (extension_.empty()) {
         line3 = mode_ == kChordMode ? kSelectExtension : kSelectScaleType;
     } else {
         line3 = NotesOfCurrentFormula();
     }
-    const std::string line1 = key_ + " " + extension_;
+    // A key spelled on a letter without that accidental says which note it is: "Cb = B".
+    const std::string sounding = SoundingKey();
+    const std::string shownKey = sounding == key_ ? key_ : key_ + " = " + sounding;
+    const std::string line1 = shownKey + " " + extension_;
     const std::string line2 = mode_ == kChordMode ? formula_ : scaleSteps_;
     const bool chordMode = mode_ == kChordMode;
     if (listener_) {
@@ -206,7 +218,7 @@ void clsCalculator::Refresh() {
 }
 
 void clsCalculator::LookupChord() {
-    if (extension_.empty() || key_.empty()) {
+    if (extension_.empty() || !KeyNamesANote()) {
         return;
     }
     const unsigned serial = ++selectionSerial_;
@@ -244,7 +256,7 @@ void clsCalculator::LookupChord() {
 }
 
 void clsCalculator::LookupScale() {
-    if (extension_.empty() || key_.empty()) {
+    if (extension_.empty() || !KeyNamesANote()) {
         return;
     }
     const unsigned serial = ++selectionSerial_;

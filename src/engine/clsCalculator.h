@@ -44,6 +44,8 @@ public:
     void Clear();
 
     const std::string& Key() const { return key_; }
+    // The note the key sounds: "B" for a key entered as "Cb", else the key as it stands.
+    std::string SoundingKey() const;
     int KeyCode() const { return keyCode_; }
     const std::string& KeyScale() const { return keyScale_; }
     const std::string& ChromaticScale() const { return chromaticScale_; }
@@ -100,6 +102,8 @@ private:
     // when that list is gone or does not have it.
     void ServeVariation(Served served, int variation);
     std::string NotesOfCurrentFormula() const;
+    // True when the key names a note: a lone "b" or "#" from the keypad does not.
+    bool KeyNamesANote() const;
 
     CalculatorDictionaries dictionaries_;
     CalculatorListener* listener_ = nullptr;

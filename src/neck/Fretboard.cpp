@@ -6,6 +6,7 @@
 #include "dictionary/PatternCode.h"
 #include "neck/NeckGeometry.h"
 #include "neck/Tablature.h"
+#include "theory/NoteSpelling.h"
 #include "theory/Notes.h"
 
 #include <vector>
@@ -77,6 +78,32 @@ bool NameMatches(const std::string& noteNames, const std::string& root) {
         }
     }
     return false;
+}
+// The root suffix of a chord or scale code: the root to colour and, after a second "$", the
+// notes of the chord or scale as they are spelled on show ("C$C-Eb-G-Bb").
+struct RootSuffix {
+    std::string root;
+    std::vector<std::string> notes;
+};
+
+RootSuffix ReadRootSuffix(std::string_view suffix) {
+    RootSuffix read;
+    const std::size_t dollar = suffix.find('$');
+    read.root = Trimmed(suffix.substr(0, dollar));
+    if (dollar != std::string_view::npos) {
+        read.notes = SplitText(suffix.substr(dollar + 1), "-");
+    }
+    return read;
+}
+
+// The spelled name of the chord's note that a MIDI note sounds; empty when none does.
+std::string SpelledNameOf(int midiNote, const std::vector<std::string>& notes) {
+    for (const std::string& note : notes) {
+        if (PitchClassOfName(note) == PitchClassOf(midiNote)) {
+            return note;
+        }
+    }
+    return {};
 }
 } // namespace
 
@@ -244,9 +271,11 @@ std::string Fretboard::WriteNote(int stringNumber, int fret, int finger, const s
 
 void Fretboard::WriteChord(const std::string& chordCode, bool generating) {
     const FingeringCode code = ReadFingeringCode(chordCode);
-    chordCode_ = std::string(SplitRootSuffix(chordCode).first);
-    const std::string rootText = code.hasRoot ? code.rootName : KeyText();
-    const std::string colouredRoot = code.hasRoot ? code.rootName : std::string();
+    const auto [body, suffix] = SplitRootSuffix(chordCode);
+    chordCode_ = std::string(body);
+    const RootSuffix spelled = ReadRootSuffix(suffix);
+    const std::string rootText = code.hasRoot ? spelled.root : KeyText();
+    const std::string colouredRoot = code.hasRoot ? spelled.root : std::string();
 
     DrawGrid();
     midiCode_.clear();
@@ -262,7 +291,10 @@ void Fretboard::WriteChord(const std::string& chordCode, bool generating) {
         }
         const std::string result = WriteNote(string, pair.fret, pair.finger, colouredRoot);
         if (result != "-1" && !result.empty()) {
-            names[static_cast<std::size_t>(6 - string)] = NoteNamesOf(ValOf(result));
+            const int midi = ValOf(result);
+            const std::string spelledName = SpelledNameOf(midi, spelled.notes);
+            names[static_cast<std::size_t>(6 - string)] =
+                spelledName.empty() ? NoteNamesOf(midi) : spelledName;
             sounding.push_back(result);
         }
     }
@@ -329,7 +361,7 @@ void Fretboard::WriteScale(const std::string& scaleCode) {
 
     const auto [body, root] = SplitRootSuffix(scaleCode);
     scaleCode_ = std::string(body);
-    const std::string rootName = Trimmed(root);
+    const std::string rootName = ReadRootSuffix(root).root;
 
     std::vector<std::string> sounding;
     for (const std::string& entry : SplitText(scaleCode_, "|")) {
@@ -418,10 +450,11 @@ void Fretboard::MapNotes(const std::string& mapNotes, bool withNames, bool asCha
     }
 
     for (const std::string& note : notes) {
-        if (!IsKeyName(note)) {
+        // Spelled names such as "Bbb" or "E#" are placed by the pitch they sound.
+        const int pitchClass = PitchClassOfName(note);
+        if (pitchClass < 0) {
             continue;
         }
-        const int pitchClass = KeyCodeOf(note);
         for (int string = 1; string <= 6; ++string) {
             const int open = OpenStringNote(string).value_or(0);
             for (int fret = 0; fret <= kHighestFret; ++fret) {

@@ -83,10 +83,13 @@ public:
     // A mouse release at (x, y) twips while the chord generator is on: a fret click, the
     // second-octave message, or nothing.
     void ReleaseOver(float x, float y);
-    // Draws a fingering code, optionally followed by "$" and the root to colour. While the chord
-    // generator is `generating`, the chord's notes are reported to it too.
+    // Draws a fingering code, optionally followed by "$" and the root to colour, and optionally
+    // after that by "$" and the chord's notes as spelled on show ("C$C-Eb-G-Bb"), which name the
+    // notes under the strings. While the chord generator is `generating`, the chord's notes are
+    // reported to it too.
     void WriteChord(const std::string& chordCode, bool generating = false);
-    // Draws a pattern code, optionally followed by "$" and the root to colour.
+    // Draws a pattern code, optionally followed by "$" and the root to colour (and "$" and the
+    // scale's spelled notes, as for a chord).
     void WriteScale(const std::string& scaleCode);
     // Draws one mark and returns its MIDI note as text: "-1" for a muted string, empty for a
     // place off the neck. A fingered mark is red when it sounds `root`; a note-map mark (finger

@@ -83,11 +83,27 @@ std::string_view NameListFor(std::string_view keyName) {
     return UsesFlatNames(keyName) ? kFlatNames : kSharpNames;
 }
 
-KeyNotes ParseKeyNotes(std::string_view keyName) {
+std::string_view SoundingKeyName(std::string_view keyName) {
+    constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kEnharmonic = {{
+        {"Cb", "B"},
+        {"Fb", "E"},
+        {"E#", "F"},
+        {"B#", "C"},
+    }};
+    for (const auto& [spelled, sounding] : kEnharmonic) {
+        if (spelled == keyName) {
+            return sounding;
+        }
+    }
+    return keyName;
+}
+
+KeyNotes ParseKeyNotes(std::string_view spelledKey) {
     KeyNotes notes;
-    if (keyName.empty()) {
+    if (spelledKey.empty()) {
         return notes;
     }
+    const std::string_view keyName = SoundingKeyName(spelledKey);
     const std::vector<std::string> names = SplitText(NameListFor(keyName), ",");
     notes.code = KeyCodeOf(keyName);
     std::vector<std::string> rotation;

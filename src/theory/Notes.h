@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-// How the program names notes, keys and intervals. Every note name shown anywhere comes from
-// the two name lists here.
+// How the program names notes, keys and intervals. The notes of a chord or scale on show are
+// spelled by their degrees (NoteSpelling.h); the two name lists here name single notes and keys.
 namespace fretlore {
 
 inline constexpr std::string_view kSharpNames = "C,C#,D,D#,E,F,F#,G,G#,A,A#,B";
@@ -30,7 +30,8 @@ bool UsesFlatNames(std::string_view keyName);
 // The twelve names of the key's list, as an array-like text, starting at pitch class 0.
 std::string_view NameListFor(std::string_view keyName);
 
-// The key code with its chromatic and major scale. An empty key gives code 0 and empty texts.
+// The key code with its chromatic and major scale. An empty key gives code 0 and empty texts;
+// "Cb", "Fb", "E#" and "B#" give those of the note they sound (B, E, F, C).
 KeyNotes ParseKeyNotes(std::string_view keyName);
 
 // The note names of a formula read against a chromatic scale, joined by "-". Chord formulas
@@ -56,6 +57,10 @@ int IntervalFromRoot(int midiNote, int rootPitchClass);
 
 // The root at the start of a chord or scale title: "C m7 (2)" gives "C", "Bb Major" "Bb".
 std::string RootOfName(std::string_view title);
+
+// The note a keypad spelling without a key of its own sounds: "Cb" is B, "Fb" E, "E#" F, "B#"
+// C. Every other name is returned as it stands.
+std::string_view SoundingKeyName(std::string_view keyName);
 
 // The seventeen key names that name a key, in keypad order.
 bool IsKeyName(std::string_view text);

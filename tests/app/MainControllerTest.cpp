@@ -32,7 +32,8 @@ TEST_F(MainWindowTest, ControllerAnswersSelectionsWithSignalsAndNoWindow) {
     EXPECT_EQ(firstLine, QStringLiteral("C m7"));
     EXPECT_EQ(controller.CurrentKey(), QStringLiteral("C"));
     EXPECT_EQ(heard.join(QStringLiteral(" | ")).toStdString(),
-              std::string("variations 0 0 | mode 0 | variations 2 1 | chord ") + kCm7First);
+              std::string("variations 0 0 | mode 0 | variations 2 1 | chord ") + kCm7First +
+                  "$C$C-Eb-G-Bb");
 
     // The note map names its notes, then stars them, until the next new variation.
     QList<bool> named;

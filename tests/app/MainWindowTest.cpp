@@ -53,7 +53,7 @@ TEST_F(MainWindowTest, TypicalRequestShowsTheChordEverywhere) {
 
     EXPECT_EQ(Line(window, 1), QStringLiteral("C m7"));
     EXPECT_EQ(Line(window, 2), QStringLiteral("1-b3-5-b7"));
-    EXPECT_EQ(Line(window, 3), QStringLiteral("C-D#-G-A#"));
+    EXPECT_EQ(Line(window, 3), QStringLiteral("C-Eb-G-Bb"));
     EXPECT_TRUE(Button(QStringLiteral("Pos/cmdF0"))->isEnabled());
     EXPECT_TRUE(Button(QStringLiteral("Pos/cmdF1"))->isEnabled());
     EXPECT_FALSE(Button(QStringLiteral("Pos/cmdF2"))->isEnabled());
@@ -138,15 +138,15 @@ TEST_F(MainWindowTest, NoteMapAlternatesNamesAndStarsAndRestartsAfterANewChoice)
     const Fretboard& board = window.Neck()->Board();
     Click(QStringLiteral("ctlButtons/cmdNoteMap"));
     EXPECT_TRUE(board.IsMap());
-    EXPECT_EQ(board.MapCode(), "C-D#-G-A#~True");
+    EXPECT_EQ(board.MapCode(), "C-Eb-G-Bb~True");
     Click(QStringLiteral("ctlButtons/cmdNoteMap"));
-    EXPECT_EQ(board.MapCode(), "C-D#-G-A#~False");
+    EXPECT_EQ(board.MapCode(), "C-Eb-G-Bb~False");
     Click(QStringLiteral("ctlButtons/cmdNoteMap"));
-    EXPECT_EQ(board.MapCode(), "C-D#-G-A#~True");
+    EXPECT_EQ(board.MapCode(), "C-Eb-G-Bb~True");
     Click(QStringLiteral("ctlButtons/cmdNoteMap"));
     Click(QStringLiteral("Pos/cmdF1"));
     Click(QStringLiteral("ctlButtons/cmdNoteMap"));
-    EXPECT_EQ(board.MapCode(), "C-D#-G-A#~True");
+    EXPECT_EQ(board.MapCode(), "C-Eb-G-Bb~True");
 }
 
 TEST_F(MainWindowTest, SideButtonsSwitchTheFretAndStringNumbers) {

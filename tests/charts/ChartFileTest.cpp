@@ -111,7 +111,11 @@ INSTANTIATE_TEST_SUITE_P(Rules, ItemLine, testing::ValuesIn(kItemLines),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ItemLine, ShowsWithRootAndReadsMapFlag) {
-    EXPECT_EQ(CodeWithRoot(ReadItemLine("Chord: E 9 (3)~0,6,5,2")), "0,6,5,2$E");
+    // A chord of a known type also carries its notes spelled by their degrees.
+    EXPECT_EQ(CodeWithRoot(ReadItemLine("Chord: E 9 (3)~0,6,5,2")), "0,6,5,2$E$E-G#-B-D-F#");
+    EXPECT_EQ(CodeWithRoot(ReadItemLine("Chord: C dim7 (1)~2,1")), "2,1$C$C-Eb-Gb-Bbb");
+    EXPECT_EQ(CodeWithRoot(ReadItemLine("Chord: A m(M7) (2)~2,1")), "2,1$A$A-C-E-G#");
+    EXPECT_EQ(CodeWithRoot(ReadItemLine("Chord: C Song~2,1")), "2,1$C");
     EXPECT_EQ(CodeWithRoot(ReadItemLine("Scale: Bb Blues (1)~6,6,1")), "6,6,1$Bb");
     const MapOfItem map = ReadMapCode("A-C-E~True");
     EXPECT_EQ(map.notes, "A-C-E");

@@ -22,9 +22,16 @@ TEST(CliChord, ListPrintsExactlyTheDictionaryAnswer) {
     EXPECT_EQ(none.status, 0);
     EXPECT_EQ(none.out, "\n");
 
-    // Options may stand anywhere; a lone "b" on the keypad is the key of C, named with flats.
-    const CliRun root5 = RunCli({"chord", "--family", "root5", "b", "Major", "--list"});
+    // Options may stand anywhere; a lone "b" from the keypad names no note and has no chord.
+    const CliRun root5 = RunCli({"chord", "--family", "root5", "C", "Major", "--list"});
     EXPECT_EQ(root5.out, "1|0,6,3,1,5,3,5,7,5,3,3,1;3,5,1;5,4,2;\n");
+    EXPECT_EQ(RunCli({"chord", "--family", "root5", "b", "Major", "--list"}).out, "\n");
+    // Cb is B and E# is F: their chords are those of the note they sound.
+    EXPECT_EQ(RunCli({"chord", "Cb", "Major", "--list"}).out,
+              RunCli({"chord", "B", "Major", "--list"}).out);
+    EXPECT_EQ(RunCli({"chord", "E#", "Major", "--list"}).out,
+              RunCli({"chord", "F", "Major", "--list"}).out);
+    EXPECT_NE(RunCli({"chord", "E#", "Major", "--list"}).out, "\n");
 }
 
 TEST(CliChord, WithoutListPrintsTheDisplayLinesAndTheChosenVariation) {
@@ -44,7 +51,7 @@ TEST(CliChord, WithoutListPrintsTheDisplayLinesAndTheChosenVariation) {
     const CliRun none = RunCli({"chord", "C", "b5", "--family", "root6"});
     EXPECT_EQ(none.status, 0);
     EXPECT_EQ(none.out,
-              "Chord: C b5\nFormula: 1-3-b5\nNotes: C-E-F#\nNot Available\nIn Open Chords\n");
+              "Chord: C b5\nFormula: 1-3-b5\nNotes: C-E-Gb\nNot Available\nIn Open Chords\n");
 }
 
 TEST(CliChord, BadWordsAreOneLineErrorsNamingTheChoices) {

@@ -1,6 +1,6 @@
 #include "cli/Commands.h"
-#include "support/CliRun.h"
 #include "cli/ScaleSelection.h"
+#include "support/CliRun.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -89,7 +89,7 @@ TEST(ScaleSelectionTest, ReadsKeyAndNameAfterTheSubcommand) {
     ASSERT_TRUE(selection.has_value()) << err.str();
     EXPECT_EQ(selection->key, "Eb");
     EXPECT_EQ(selection->row->name, "Natural Minor");
-    EXPECT_EQ(selection->notes, "Eb-F-Gb-Ab-Bb-B-Db");
+    EXPECT_EQ(selection->notes, "Eb-F-Gb-Ab-Bb-Cb-Db");
     EXPECT_EQ(selection->positions.size(), 7u);
     EXPECT_EQ(selection->position, 3);
     EXPECT_EQ(selection->code, selection->positions[2]);

@@ -196,8 +196,8 @@ TEST_F(CalculatorTest, ScaleModeWithScaleFamilies) {
     // A pentatonic has five positions: position 6 does not survive the change.
     calculator.SetExtension("Minor Pentatonic");
     EXPECT_EQ(listener.Take(),
-              (Events{"OnDisplay(C Minor Pentatonic|1 1/2, 1, 1, 1 1/2, 1|C-D#-F-G-A#)",
-                      "OnVariation(5,1)", "OnScale(C-D#-F-G-A#@1|Blues and rock)"}));
+              (Events{"OnDisplay(C Minor Pentatonic|1 1/2, 1, 1, 1 1/2, 1|C-Eb-F-G-Bb)",
+                      "OnVariation(5,1)", "OnScale(C-Eb-F-G-Bb@1|Blues and rock)"}));
 
     calculator.SetType(2);
     EXPECT_EQ(listener.Take(), (Events{"OnDisplay(C ||Select a scale type...)", "OnScaleType(2)"}));
@@ -271,7 +271,7 @@ TEST_F(CalculatorTest, HandlerChangingTheKeyMidLookupLeavesTheNewestChordShown) 
     };
     calculator.SetExtension(10);
     EXPECT_EQ(listener.Take(), (Events{"OnDisplay(A m7|1-b3-5-b7|A-C-E-G)", "OnVariation(3,1)",
-                                       "OnDisplay(C m7|1-b3-5-b7|C-D#-G-A#)", "OnVariation(3,1)",
+                                       "OnDisplay(C m7|1-b3-5-b7|C-Eb-G-Bb)", "OnVariation(3,1)",
                                        "OnChord(f0k0t10v1)"}));
     EXPECT_EQ(calculator.Key(), "C");
 }
@@ -296,7 +296,7 @@ TEST_F(CalculatorTest, HandlerChoosingAVariationIsWhatTheLookupShows) {
 // the steps of its construction, its pitch classes, and the first and last of its seven
 // positions as a guitarist fingers them.
 constexpr const char* kEbHarmonicMinorDisplay =
-    "OnDisplay(Eb Harmonic Minor|1, 1/2, 1, 1, 1/2, 1-1/2, 1/2|Eb-F-Gb-Ab-Bb-B-D)";
+    "OnDisplay(Eb Harmonic Minor|1, 1/2, 1, 1, 1/2, 1-1/2, 1/2|Eb-F-Gb-Ab-Bb-Cb-D)";
 const std::set<int> kEbHarmonicMinorPitchClasses = {3, 5, 6, 8, 10, 11, 2};
 constexpr const char* kEbHarmonicMinorPosition1 =
     "6,2,1|6,4,2|6,6,4|5,2,1|5,5,3|5,6,4|4,3,1|4,4,2|4,6,4|3,3,1|3,4,2|3,7,4|2,4,1|2,6,3|2,7,4|"

@@ -147,6 +147,19 @@ TEST_F(BoardTest, RootSuffixChoosesFlatOrSharpNamesAndTheRedRoot) {
     EXPECT_EQ(MarkAt(470, 800).colour, kRed);
 }
 
+TEST_F(BoardTest, SpelledNotesAfterTheRootNameTheNotesUnderTheStrings) {
+    // C# major spelled by its degrees: its third is E#, never F.
+    const std::string cSharp = "0,6,4,4,3,3,1,1,2,2,1,1";
+    Board().WriteChord(cSharp + "$C#$C#-E#-G#");
+    EXPECT_EQ(Board().ChordCode(), cSharp);
+    EXPECT_EQ(Board().CurrentRoot(), "C#");
+    EXPECT_EQ(MarkAt(750, 5010).text, "E#");
+    EXPECT_EQ(surface.TextsReading("E#").size(), 2u);
+    EXPECT_EQ(surface.TextsReading("G#").size(), 1u);
+    EXPECT_TRUE(surface.TextsReading("F").empty());
+    EXPECT_EQ(MarkAt(470, 800).colour, kRed);
+}
+
 TEST_F(BoardTest, BarresAreThreeLinesThickExceptInTheTighterFrets) {
     Board().WriteChord("1,1,3,3,3,4,2,2,1,1,1,1;1,6,1");
     for (const int y : {280, 290, 300}) {

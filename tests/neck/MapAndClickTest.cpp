@@ -44,6 +44,16 @@ TEST_F(BoardTest, NoteMapByStarsAndUnknownNamesSkipped) {
     EXPECT_EQ(CountReading(surface, "H"), 0u);
 }
 
+TEST_F(BoardTest, NoteMapPlacesSpelledNamesByTheirPitch) {
+    // C dim7 as a chord book spells it: Bbb sits where every A does, and is named Bbb.
+    key.key = "C";
+    Board().MapNotes("C-Eb-Gb-Bbb", true);
+    EXPECT_EQ(CountReading(surface, "Bbb"), 13u);
+    EXPECT_EQ(CountReading(surface, "Eb"), 12u);
+    EXPECT_EQ(MarkAt(510, 0).text, "Bbb"); // open A string
+    EXPECT_EQ(Board().MapCode(), "C-Eb-Gb-Bbb~True");
+}
+
 TEST_F(BoardTest, ViewedMapColoursItsFirstNoteWhateverTheKey) {
     key.key = "G";
     Board().WriteChord("0,6,0,0,2,2,2,3,1,1,0,0$Am");

@@ -35,8 +35,10 @@ const KeyCase kKeyCases[] = {
     {"Bb_is_flat_named", "Bb", 10, "Bb,B,C,Db,D,Eb,E,F,Gb,G,Ab,A", "Bb,C,D,Eb,F,G,A"},
     {"lone_sharp_is_C_from_sharp_list", "#", 0, "C,C#,D,D#,E,F,F#,G,G#,A,A#,B", "C,D,E,F,G,A,B"},
     {"lone_flat_is_C_from_flat_list", "b", 0, "C,Db,D,Eb,E,F,Gb,G,Ab,A,Bb,B", "C,D,E,F,G,A,B"},
-    {"E_sharp_is_C_from_sharp_list", "E#", 0, "C,C#,D,D#,E,F,F#,G,G#,A,A#,B", "C,D,E,F,G,A,B"},
-    {"C_flat_is_C_from_flat_list", "Cb", 0, "C,Db,D,Eb,E,F,Gb,G,Ab,A,Bb,B", "C,D,E,F,G,A,B"},
+    {"E_sharp_is_F", "E#", 5, "F,F#,G,G#,A,A#,B,C,C#,D,D#,E", "F,G,A,A#,C,D,E"},
+    {"C_flat_is_B", "Cb", 11, "B,C,C#,D,D#,E,F,F#,G,G#,A,A#", "B,C#,D#,E,F#,G#,A#"},
+    {"F_flat_is_E", "Fb", 4, "E,F,F#,G,G#,A,A#,B,C,C#,D,D#", "E,F#,G#,A,B,C#,D#"},
+    {"B_sharp_is_C", "B#", 0, "C,C#,D,D#,E,F,F#,G,G#,A,A#,B", "C,D,E,F,G,A,B"},
     {"lower_case_letter_is_unknown", "c", 0, "C,C#,D,D#,E,F,F#,G,G#,A,A#,B", "C,D,E,F,G,A,B"},
     {"empty_key_gives_empty_lists", "", 0, "", ""},
 };
