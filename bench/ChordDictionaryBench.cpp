@@ -1,33 +1,8 @@
+#include "AllocationCount.h"
 #include "dictionary/clsChordDictionary.h"
 #include "theory/ChordTypes.h"
 
-#include <atomic>
 #include <benchmark/benchmark.h>
-#include <cstdlib>
-#include <new>
-
-// The replaced operators below pair malloc with free; the optimiser cannot see that and warns.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-// Counts every heap allocation of this program, so the benchmark can show that a lookup
-// allocates nothing but the text it returns.
-namespace {
-std::atomic<long> gAllocations{0};
-}
-
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* block = std::malloc(size == 0 ? 1 : size)) {
-        return block;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* block) noexcept {
-    std::free(block);
-}
-void operator delete(void* block, std::size_t) noexcept {
-    std::free(block);
-}
 
 namespace {
 
@@ -36,7 +11,7 @@ void BM_AllChordLookups(benchmark::State& state) {
     long answers = 0;
     long allocations = 0;
     for (auto _ : state) {
-        const long before = gAllocations.load(std::memory_order_relaxed);
+        const long before = fretlore::bench::AllocationCount();
         long longAnswers = 0;
         for (std::uint8_t family = 0; family < fretlore::kPositionFamilyCount; ++family) {
             for (std::uint8_t key = 0; key < 12; ++key) {
@@ -50,7 +25,7 @@ void BM_AllChordLookups(benchmark::State& state) {
                 }
             }
         }
-        allocations += gAllocations.load(std::memory_order_relaxed) - before;
+        allocations += fretlore::bench::AllocationCount() - before;
         answers += longAnswers;
     }
     state.counters["lookups"] = 1680;

@@ -1,39 +1,15 @@
+#include "AllocationCount.h"
 #include "common/Text.h"
 #include "dictionary/FingeringCode.h"
 #include "dictionary/clsChordDictionary.h"
 #include "engine/clsCalculator.h"
 #include "theory/ChordTypes.h"
 
-#include <atomic>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
-#include <new>
 #include <random>
 #include <string>
 #include <vector>
-
-// The replaced operators below pair malloc with free; the optimiser cannot see that and warns.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-// Counts every heap allocation of this program, so the benchmark can show that naming a chord
-// allocates nothing once the calculator's texts have grown.
-namespace {
-std::atomic<long> gAllocations{0};
-}
-
-void* operator new(std::size_t size) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* block = std::malloc(size == 0 ? 1 : size)) {
-        return block;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* block) noexcept {
-    std::free(block);
-}
-void operator delete(void* block, std::size_t) noexcept {
-    std::free(block);
-}
 
 namespace {
 
@@ -115,11 +91,11 @@ void IdentifyAll(benchmark::State& state, const std::vector<std::string>& sets) 
     counter.matches = 0;
     long allocations = 0;
     for (auto _ : state) {
-        const long before = gAllocations.load(std::memory_order_relaxed);
+        const long before = fretlore::bench::AllocationCount();
         for (const std::string& set : sets) {
             calculator.ChordGenerator(set);
         }
-        allocations += gAllocations.load(std::memory_order_relaxed) - before;
+        allocations += fretlore::bench::AllocationCount() - before;
     }
     benchmark::DoNotOptimize(counter.displayed);
     const double passes = static_cast<double>(state.iterations());

@@ -96,13 +96,14 @@ TEST_F(ChartControls, StartsOnTheRememberedChartWithoutRaisingEvents) {
 
     ctl_.SetInitialized(true);
     ctl_.ShowItem();
-    EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"ChartSelected", "ChartSelected",
-                                                      "ShowChartChord 0,6,0,0,2,2,2,3,1,1,0,0$A$A-C-E",
-                                                      "OnItemShown  A Minor (1)"}));
-    ctl_.SelectItem(2);
     EXPECT_EQ(TakeEvents(),
-              (std::vector<std::string>{"ChartSelected", "ShowChartChord 0,6,0,6,0,0,2,1,3,3,2,2$D$D-F#-A",
-                                        "OnItemShown  D Major (1)"}));
+              (std::vector<std::string>{"ChartSelected", "ChartSelected",
+                                        "ShowChartChord 0,6,0,0,2,2,2,3,1,1,0,0$A$A-C-E",
+                                        "OnItemShown  A Minor (1)"}));
+    ctl_.SelectItem(2);
+    EXPECT_EQ(TakeEvents(), (std::vector<std::string>{
+                                "ChartSelected", "ShowChartChord 0,6,0,6,0,0,2,1,3,3,2,2$D$D-F#-A",
+                                "OnItemShown  D Major (1)"}));
 }
 
 TEST_F(ChartControls, ShowsEachKindOfItemWithItsRoot) {
@@ -114,10 +115,10 @@ TEST_F(ChartControls, ShowsEachKindOfItemWithItsRoot) {
         ctl_.ShowChartItem(position);
     }
     EXPECT_EQ(TakeEvents(),
-              (std::vector<std::string>{"ShowChartChord 2,1$Gb$Gb-Bb-Db", "OnItemShown  Gb Major (1)",
-                                        "ShowChartScale 6,2,1$F#", "OnItemShown  F# Dorian (2)",
-                                        "ShowChartMap A-C-E T T", "OnItemShown  A-C-E",
-                                        "OnItemShown Verse"}));
+              (std::vector<std::string>{"ShowChartChord 2,1$Gb$Gb-Bb-Db",
+                                        "OnItemShown  Gb Major (1)", "ShowChartScale 6,2,1$F#",
+                                        "OnItemShown  F# Dorian (2)", "ShowChartMap A-C-E T T",
+                                        "OnItemShown  A-C-E", "OnItemShown Verse"}));
 }
 
 TEST_F(ChartControls, NewChartTrimsChecksAndCreatesAnEmptyChart) {
