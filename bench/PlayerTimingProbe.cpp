@@ -35,6 +35,25 @@ std::string ScaleCode(int count) {
     return code;
 }
 
+// The window's player on its event-loop clock, sending to a recording device instead of the
+// synthesizer, for as long as the object lives.
+class RecordedPlayer {
+public:
+    RecordedPlayer(RecordingBackend& recorder, microseconds margin, int tempo)
+        : output_(&recorder, nullptr), active_(output_), clock_(margin), player_(clock_) {
+        static_cast<void>(output_.OpenDevice(kSynthesizerDevice));
+        player_.SetTempo(tempo);
+    }
+
+    MidiPlayer& Player() { return player_; }
+
+private:
+    MidiOutput output_;
+    ScopedMidiOutput active_;
+    EventLoopClock clock_;
+    MidiPlayer player_;
+};
+
 struct Lateness {
     double median, p99, worst; // milliseconds
 };
@@ -42,15 +61,7 @@ struct Lateness {
 Lateness MeasureLateness(int tempo, microseconds margin, int strikes) {
     SleepingClock stamps;
     RecordingBackend recorder({"Probe"}, &stamps);
-    {
-        MidiOutput output(&recorder, nullptr);
-        const ScopedMidiOutput active(output);
-        static_cast<void>(output.OpenDevice(kSynthesizerDevice));
-        EventLoopClock clock(margin);
-        MidiPlayer player(clock);
-        player.SetTempo(tempo);
-        player.PlayScale(ScaleCode(strikes / 2 + 1));
-    }
+    RecordedPlayer(recorder, margin, tempo).Player().PlayScale(ScaleCode(strikes / 2 + 1));
 
     std::vector<PlayerTime> onsets;
     for (const TimedMessage& message : recorder.Messages()) {
@@ -74,12 +85,8 @@ Lateness MeasureLateness(int tempo, microseconds margin, int strikes) {
 
 double MeasureProcessorShare(int tempo, microseconds margin, double seconds) {
     RecordingBackend recorder({"Probe"});
-    MidiOutput output(&recorder, nullptr);
-    const ScopedMidiOutput active(output);
-    static_cast<void>(output.OpenDevice(kSynthesizerDevice));
-    EventLoopClock clock(margin);
-    MidiPlayer player(clock);
-    player.SetTempo(tempo);
+    RecordedPlayer recorded(recorder, margin, tempo);
+    MidiPlayer& player = recorded.Player();
     const std::string twoOctaves = "40~42~44~45~47~49~51~52~54~56~57~59~61~63~64";
     const auto start = steady_clock::now();
     const double cpuStart = ProcessorSeconds();

@@ -107,13 +107,10 @@ void PrintJson(std::ostream& out, const std::string& midiCode) {
     out << "[";
     for (std::size_t i = 0; i < found.count; ++i) {
         const ChordMatch& match = found.items[i];
-        const std::string root(ChordRootName(match.root, *match.type));
-        const int bassAbove = (found.bass - match.root + 12) % 12;
-        const std::string bass = SpellDegree(root, DegreeAt(*match.type, bassAbove));
-        std::string name = root + " " + std::string(match.type->name);
-        if (bassAbove != 0) {
-            name += "/" + bass;
-        }
+        const std::string root(ChordRootName(match));
+        const std::string bass = BassName(match, found.bass);
+        std::string name;
+        WriteChordName(name, match, found.bass);
         std::vector<std::string> spelled;
         std::vector<std::string> omitted;
         for (const std::string& token : SplitText(match.type->formula, "-")) {

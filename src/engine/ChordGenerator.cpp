@@ -2,7 +2,6 @@
 #include "engine/ChordIdentification.h"
 #include "engine/clsCalculator.h"
 #include "theory/ChordTypes.h"
-#include "theory/NoteSpelling.h"
 #include "theory/Notes.h"
 
 #include <array>
@@ -69,15 +68,7 @@ void clsCalculator::ChordGenerator(std::string_view MIDICode) {
     } else {
         // The best reading is shown; a bass other than its root is named after a slash.
         const ChordMatch& best = found.items[0];
-        const std::string_view root = ChordRootName(best);
-        texts.title.assign(root);
-        texts.title.append(" ");
-        texts.title.append(best.type->name);
-        if (found.bass != best.root) {
-            texts.title.append("/");
-            texts.title.append(
-                SpellDegree(root, DegreeAt(*best.type, (found.bass - best.root + 12) % 12)));
-        }
+        WriteChordName(texts.title, best, found.bass);
         texts.formula.assign(best.type->formula);
         listener_->OnDisplay(texts.title, texts.formula, std::to_string(found.count));
     }

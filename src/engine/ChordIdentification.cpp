@@ -3,6 +3,7 @@
 #include "common/Text.h"
 #include "theory/ChordTypes.h"
 #include "theory/ExtraChordNames.h"
+#include "theory/NoteSpelling.h"
 #include "theory/Notes.h"
 
 #include <algorithm>
@@ -377,6 +378,20 @@ std::string_view DegreeAt(const ChordType& type, int semitones) {
         rest.remove_prefix(dash + 1);
     }
     return {};
+}
+
+std::string BassName(const ChordMatch& match, int bass) {
+    return SpellDegree(ChordRootName(match), DegreeAt(*match.type, (bass - match.root + 12) % 12));
+}
+
+void WriteChordName(std::string& name, const ChordMatch& match, int bass) {
+    name.assign(ChordRootName(match));
+    name.append(" ");
+    name.append(match.type->name);
+    if (bass != match.root) {
+        name.append("/");
+        name.append(BassName(match, bass));
+    }
 }
 
 } // namespace fretlore

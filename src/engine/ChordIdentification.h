@@ -80,4 +80,12 @@ IntervalSet TonesOf(const ChordType& type);
 // The degree token of a type that lies the given semitones above its root; empty when none.
 std::string_view DegreeAt(const ChordType& type, int semitones);
 
+// The lowest note of a match, `bass` a pitch class, spelled as the degree of the match's type it
+// is: "E" under C Major, "Bb" under C 7.
+std::string BassName(const ChordMatch& match, int bass);
+
+// Writes the match's name into `name` (reusing its room): "C Major", or "C Major/E" when the
+// lowest note is not the root.
+void WriteChordName(std::string& name, const ChordMatch& match, int bass);
+
 } // namespace fretlore

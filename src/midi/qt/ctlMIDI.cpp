@@ -155,7 +155,7 @@ void ctlMIDI::OpenChooser(frmMaint::ListMode mode) {
     frmMaint_ = chooser;
     connect(chooser, &frmMaint::OnUnload, this, [this] { frmMaint_ = nullptr; });
     connect(chooser, &frmMaint::OnPlayTestChord, this, [this] { player_.PlayTestChord(); });
-    connect(chooser, &frmMaint::SaveSound, this, &ctlMIDI::SaveSound);
+    connect(chooser, &frmMaint::SaveSound, this, &ctlMIDI::TakeSound);
     connect(chooser, &frmMaint::SaveStrum, this, &ctlMIDI::SaveStrum);
     connect(chooser, &frmMaint::SaveDevice, this, &ctlMIDI::SaveDevice);
     if (mode == frmMaint::kDevices) {
@@ -182,10 +182,6 @@ void ctlMIDI::SetSound(int sound) {
 void ctlMIDI::TakeSound(int sound) {
     player_.TakeSound(sound);
     settings::WriteInt(settings::kLastSound, sound);
-}
-
-void ctlMIDI::SaveSound(int row) {
-    TakeSound(row);
 }
 
 void ctlMIDI::SaveStrum(int row) {

@@ -68,7 +68,6 @@ private:
 
     // Chooser answers.
     void SaveDevice(int deviceId, int row);
-    void SaveSound(int row);
     void SaveStrum(int row);
 
     EventLoopClock clock_;
