@@ -15,6 +15,11 @@ add_custom_target(fretlore_package_changelog ALL DEPENDS ${PROJECT_BINARY_DIR}/p
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/deb/copyright ${PROJECT_BINARY_DIR}/packaging/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/fretlore-pro)
 
+# Installing and packaging take the build as it is, as `cmake --install` always does, instead of
+# first walking the whole tree of tests and benchmarks to see whether anything is out of date
+# (half a minute on a busy machine, before every package). Build first, then install or pack.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME fretlore-pro)
 set(CPACK_PACKAGE_VENDOR "The Fretlore Pro developers")
