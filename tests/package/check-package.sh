@@ -67,7 +67,14 @@ for file in bin/fretlore bin/fretlore-cli share/fretlore-pro/help/index.html \
   [ -f "$usr/$file" ] || fail "the package holds no /usr/$file"
 done
 command=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
-[ -x "$usr/bin/$command" ] || fail "the desktop entry starts '$command', which the package does not hold"
+[ -x "$usr/bin/$command" ] ||
+  fail "the desktop entry starts '$command', which the package does not hold"
+grep -qx 'Exec=fretlore %F' "$desktop" || fail "the desktop entry does not hand files to the window"
+grep -qx 'MimeType=application/x-fretlore-chart;' "$desktop" ||
+  fail "the desktop entry does not open charts"
+chart_type='<mime-type type="application/x-fretlore-chart">'
+grep -qF "$chart_type" "$usr/share/mime/packages/fretlore-pro.xml" ||
+  fail "the package does not name the chart type the desktop entry opens"
 
 echo "== icons"
 icon=$(sed -n 's/^Icon=//p' "$desktop")
@@ -80,12 +87,24 @@ for size in 16 22 24 32 48 64 128 256; do
     awk '{ printf "%dx%d", (($1*256+$2)*256+$3)*256+$4, (($5*256+$6)*256+$7)*256+$8 }')
   [ "$drawn" = "${size}x${size}" ] || fail "the ${size}x${size} icon is drawn at $drawn"
 done
-grep -q "<icon type=\"stock\">$icon</icon>" "$metainfo" || fail "the software centre names another icon"
+grep -q "<icon type=\"stock\">$icon</icon>" "$metainfo" ||
+  fail "the software centre description names another icon"
 
 echo "== validators"
 desktop-file-validate "$desktop" || fail "desktop-file-validate rejects the desktop entry"
 appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects the metainfo"
 appstreamcli validate-tree --no-net "$root" || fail "appstreamcli rejects the installed tree"
+
+if command -v update-mime-database >/dev/null; then
+  # The desktop's own compiler of file types reads the chart type without a complaint.
+  mkdir -p "$work/mime"
+  cp -r "$usr/share/mime/packages" "$work/mime/"
+  XDG_DATA_HOME=$work update-mime-database "$work/mime" 2>"$work/mime.log" ||
+    fail "update-mime-database rejects the chart type"
+  # It reports a bad rule on standard error and still exits 0.
+  [ ! -s "$work/mime.log" ] ||
+    { cat "$work/mime.log"; fail "update-mime-database complains about the chart type"; }
+fi
 
 echo "== the programs, run from the unpacked folder"
 data=$work/data
@@ -100,7 +119,9 @@ charts=("$data"/Charts/*.cht)
 
 # The window's own lookup of its help book and of file types, from the installed bin folder.
 cp "$probe" "$usr/bin/installed_program_probe"
-printf 'DESC:A chart sent by mail\r\nChord: C Major (1)~0,0,3,3,2,2,0,0,1,1,0,0\r\n' >"$work/from-mail"
+# A chart as the program writes it, with its description first.
+printf 'DESC:A chart sent by mail\r\nChord: C Major (1)~0,6,3,3,2,2,0,0,1,1,0,0\r\n' \
+  >"$work/from-mail"
 cp "$work/from-mail" "$work/Blues.cht"
 answers=$(env -u FRETLORE_HELP_DIR XDG_DATA_HOME="$work/xdg" XDG_DATA_DIRS="$usr/share:/usr/share" \
   QT_QPA_PLATFORM=offscreen "$usr/bin/installed_program_probe" "$work/Blues.cht" "$work/from-mail")
