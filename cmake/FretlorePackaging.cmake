@@ -35,7 +35,6 @@ built-in synthesizer or a MIDI port, and keeps charts of chords, scales and
 note maps that can be played, viewed and printed. The package also holds
 fretlore-cli, which answers the same questions for scripts.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # A package of a debug tree (as the tests make) ships stripped programs all the same.
 set(CPACK_STRIP_FILES ON)
 
@@ -51,5 +50,9 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "qt6-qpa-plugins, fonts-dejavu-core, timgm6mb-soundfont | sf2-soundfont-gm")
+
+# `make package_source`: the project's own files, without build folders or version control.
+set(CPACK_SOURCE_GENERATOR TGZ)
+set(CPACK_SOURCE_IGNORE_FILES "/\\.git/" "/\\.git$" "/\\.cache/" "/build[^/]*/" "\\.swp$")
 
 include(CPack)
