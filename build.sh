@@ -15,6 +15,8 @@ PACKAGES=(
   fonts-dejavu-core
   xvfb xdotool imagemagick
   clang-14 libfuzzer-14-dev libclang-rt-14-dev
+  # the Debian package and its checks; rsvg-convert renders the icon sizes
+  dpkg-dev file desktop-file-utils appstream lintian librsvg2-bin
 )
 JOBS=$(nproc 2>/dev/null || echo 2)
 

@@ -36,19 +36,12 @@ QString HelpBookFolder() {
         const QString folder = QString::fromLocal8Bit(configured);
         return HoldsBook(folder) ? folder : QString();
     }
-    const QStringList candidates = {
-        QDir(QCoreApplication::applicationDirPath())
-            .filePath(QStringLiteral("../share/fretlore-pro/help")),
-#ifdef FRETLORE_SOURCE_HELP_DIR
-        QStringLiteral(FRETLORE_SOURCE_HELP_DIR),
-#endif
-    };
-    for (const QString& folder : candidates) {
-        if (HoldsBook(folder)) {
-            return QDir::cleanPath(folder);
-        }
-    }
-    return {};
+    // Found from where the program runs, so an installed copy moved to another prefix (or
+    // unpacked anywhere) still finds its book; a build tree lays the book out the same way.
+    const QString folder =
+        QDir::cleanPath(QDir(QCoreApplication::applicationDirPath())
+                            .filePath(QStringLiteral("../share/fretlore-pro/help")));
+    return HoldsBook(folder) ? folder : QString();
 }
 
 frmHelp::frmHelp(const QString& bookFolder, QWidget* parent)

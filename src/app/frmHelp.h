@@ -8,9 +8,9 @@ class QTextBrowser;
 
 namespace fretlore {
 
-// The folder of the help book: $FRETLORE_HELP_DIR when set, else the installed book beside the
-// program, else the book in the source tree of a development build. Empty when none holds
-// "index.html".
+// The folder of the help book: $FRETLORE_HELP_DIR when set, else the book installed beside the
+// program (<prefix>/bin/fretlore reads <prefix>/share/fretlore-pro/help). Empty when it holds
+// no "index.html".
 QString HelpBookFolder();
 
 // The help book: a page on the right, and on the left a search box over all its pages with
