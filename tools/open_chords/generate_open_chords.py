@@ -67,12 +67,12 @@ SYMMETRIC_SILENT_STRING = 0.75
 OPEN_STRING = -0.6
 FINGER = 0.4
 LOW_SECOND = 3.0
-UNLIKE_TRIAD = 1.5  # a fret of difference from the triad or seventh the chord is taught from
+UNLIKE_TRIAD = 2.0  # a fret of difference from the triad or seventh the chord is taught from
 MUTE_CHANGE = 2.0  # a string silenced or added, in that difference
 
 # Fingering weights.
 STRETCH = 2.0  # a fret between two neighbouring fingers
-LITTLE_FINGER = 1.0
+LITTLE_FINGER = 1.5
 INDEX_BARRE = 1.0
 OTHER_BARRE = 3.0
 BARRE_STRING = 0.25  # every string a barre covers beyond two
@@ -398,6 +398,8 @@ def score_terms(chord, frets, fingering, taught_from):
         terms["bass"] = 0.0 if bass_token == "1" else 4.0 if bass_token == "5" else 7.0
     low = sorted(notes)[:2]
     terms["low second"] = LOW_SECOND if low[1] < LOW_C and 1 <= low[1] - low[0] <= 2 else 0.0
+    # Only the first shape is taught from the triad; later variations show other ways to play
+    # the chord (Candidate keeps this term out of their rank).
     if taught_from is not None:
         terms["unlike the triad"] = UNLIKE_TRIAD * shape_distance(frets, taught_from)
     return terms
@@ -423,7 +425,8 @@ class Candidate:
         self.frets = frets
         self.fingering = fingering
         self.terms = score_terms(chord, frets, fingering, taught_from)
-        self.score = sum(self.terms.values())
+        self.score = sum(self.terms.values())  # as a first variation
+        self.later_score = self.score - self.terms.get("unlike the triad", 0.0)
         self.broken = broken_rules(chord, frets)
         self.tie = [(-1 if f is None else f) for f in frets]
 
@@ -431,7 +434,7 @@ class Candidate:
         return (len(self.broken), self.score, self.tie)
 
     def later_rank(self):
-        return (int(NOTHING_BELOW_ROOT in self.broken), self.score, self.tie)
+        return (int(NOTHING_BELOW_ROOT in self.broken), self.later_score, self.tie)
 
 
 def fret_text(frets):
@@ -582,12 +585,14 @@ def explain(key_name, type_name, types, counts):
           f"{len(cell.candidates)} playable shapes in frets 0-{MAX_FRET}")
     for i, c in enumerate(cell.codes, 1):
         print(f"  variation {i}: {fret_text(read_code_frets(c))}  {c}")
-    print("Candidates in first-variation order (rules broken first, then the score):")
+    print("Candidates in first-variation order: the rules broken first, then the score. Later")
+    print("variations follow the score without the triad term (column 'later').")
     term_names = list(cell.candidates[0].terms)
-    print("  shape    score  " + "  ".join(term_names) + "  | rules broken")
+    print("  shape    score  later  " + "  ".join(term_names) + "  | rules broken")
     for c in sorted(cell.candidates, key=Candidate.first_rank):
         values = "  ".join(f"{c.terms[t]:>{len(t)}.2f}" for t in term_names)
-        print(f"  {fret_text(c.frets):<7} {c.score:6.2f}  {values}  | {', '.join(c.broken) or '-'}")
+        print(f"  {fret_text(c.frets):<7} {c.score:6.2f} {c.later_score:6.2f}  {values}  | "
+              f"{', '.join(c.broken) or '-'}")
 
 
 def main():
@@ -601,7 +606,10 @@ def main():
     counts = read_counts()
     types = read_chord_types()
     if args.explain:
-        explain(args.explain[0], args.explain[1], types, counts)
+        try:
+            explain(args.explain[0], args.explain[1], types, counts)
+        except BrokenPipeError:  # the reader (a pager, head) has seen enough
+            sys.stderr.close()
         return
     cells = generate(types, counts)
     lines = []
