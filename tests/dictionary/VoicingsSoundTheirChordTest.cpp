@@ -131,6 +131,23 @@ TEST(Voicings, EveryFamilySoundsOnlyTheChordsTonesWithItsThird) {
     }
 }
 
+// A diminished seventh repeats every three semitones, an augmented chord every four: keys that
+// share the notes share the easiest open shape.
+TEST(Voicings, KeysSharingTheNotesOfADim7OrAugmentedChordShareItsShape) {
+    for (const auto& [type, step] : {std::pair{kDim7, 3}, std::pair{kAugmented, 4}}) {
+        for (int key = 1; key < 12; ++key) {
+            for (int other = key + step; other < 12; other += step) {
+                const std::vector<std::string> mine = Voicings(kOpenChords, key, type);
+                const std::vector<std::string> theirs = Voicings(kOpenChords, other, type);
+                if (!mine.empty() && !theirs.empty()) {
+                    EXPECT_EQ(FretsOf(mine.front()), FretsOf(theirs.front()))
+                        << ChordTypeByCode(type)->name << " keys " << key << " and " << other;
+                }
+            }
+        }
+    }
+}
+
 struct BookShape {
     const char* key;
     int type;

@@ -506,39 +506,29 @@ def choose(key_code, type_code, formula, count, taught_from):
     codes = [write_code(c.frets, c.fingering) for c in chosen]
     if fixed is not None:
         codes[0] = fixed
-    if key_code != 0 and (key, type_code) in FIRST_SHAPES:
+    if (key, type_code) in FIRST_SHAPES:
         assert codes[0] == FIRST_SHAPES[(key, type_code)], f"{key} {formula}: {codes[0]}"
-    return Cell(codes, first, candidates, distinct_shapes < count), chosen
-
-
-def shares_notes_with(key_code, type_code):
-    """The keys whose chord of this type sounds the same notes, this key first."""
-    step = SYMMETRIC_STEP.get(type_code)
-    if step is None:
-        return [key_code]
-    return [(key_code + i * step) % 12 for i in range(12 // step)]
+    return Cell(codes, first, candidates, distinct_shapes < count)
 
 
 def generate(types, counts, only=None):
-    """Every key's cells, or with only=(key code, type code) just that one, whose candidates
-    the caller wants to see."""
+    """Every key's cells, or with only=(key code, type code) that one cell (and the triads and
+    sevenths of its key it may be taught from), whose candidates the caller wants to see."""
     cells = {}
     firsts = {}  # (key code, type code) -> frets of the first variation, for TAUGHT_FROM
-    for key_code in range(1, 12):
+    for key_code in range(1, 12) if only is None else [only[0]]:
         for code, _name, formula in types:
-            wanted = code in TAUGHT_FROM.values() or only == (key_code, code) or (
-                only is None and counts[(KEYS[key_code], code)])
+            count = counts[(KEYS[key_code], code)]
+            wanted = code in TAUGHT_FROM.values() or (
+                count if only is None else only == (key_code, code))
             if not wanted:
                 continue
-            count = max(1, counts[(KEYS[key_code], code)])
             reference = TAUGHT_FROM.get(code)
             taught_from = firsts.get((key_code, reference)) if reference is not None else None
-            if code in SYMMETRIC_STEP:
-                # The easiest shape over every key that shares the notes: the candidates are
-                # the same for all of them, as no note is scored as the bass.
-                cell, _ = choose(key_code, code, formula, count, None)
-            else:
-                cell, _ = choose(key_code, code, formula, count, taught_from)
+            # A diminished seventh or augmented chord scores no note as its bass, so every key
+            # sharing its notes has the same candidates, scored alike, and takes the same
+            # easiest shape.
+            cell = choose(key_code, code, formula, max(1, count), taught_from)
             firsts[(key_code, code)] = read_code_frets(cell.codes[0])
             cells[(key_code, code)] = cell
     return cells
