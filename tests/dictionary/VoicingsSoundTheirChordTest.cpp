@@ -123,7 +123,11 @@ TEST(Voicings, EveryFamilySoundsOnlyTheChordsTonesWithItsThird) {
                             << where << " leaves out its third";
                     }
                     if (family == kOpenChords && v == 0 && !MayHaveOtherBass(key, type)) {
-                        EXPECT_EQ(heard.front(), 0) << where << " has no root in the bass";
+                        // The lowest note, which an open string may sound under a higher
+                        // string's fret.
+                        const int bass = *std::min_element(notes.begin(), notes.end());
+                        EXPECT_EQ(IntervalAboveKey(bass, key), 0)
+                            << where << " has no root in the bass";
                     }
                 }
             }

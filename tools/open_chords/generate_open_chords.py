@@ -394,7 +394,7 @@ def score_terms(chord, frets, fingering, taught_from):
     # Open chords live at the nut; every fret further up the neck counts against a shape.
     terms["up the neck"] = (0.3 * max(fretted) + 1.0 * max(0, max(fretted) - 3)) if fretted else 0.0
     if not chord.symmetric:
-        bass_token = chord.tone_of[notes[0] % 12]
+        bass_token = chord.tone_of[min(notes) % 12]
         terms["bass"] = 0.0 if bass_token == "1" else 4.0 if bass_token == "5" else 7.0
     low = sorted(notes)[:2]
     terms["low second"] = LOW_SECOND if low[1] < LOW_C and 1 <= low[1] - low[0] <= 2 else 0.0
@@ -411,10 +411,10 @@ def broken_rules(chord, frets):
         return []
     notes = sounding_notes(frets)
     broken = []
-    if notes[0] % 12 != chord.root:
+    if min(notes) % 12 != chord.root:  # an open string may lie under a higher string's fret
         broken.append(ROOT_IN_BASS)
     roots = [n for n in notes if n % 12 == chord.root]
-    lowest_root = min(roots) if roots else notes[0] + 1
+    lowest_root = min(roots) if roots else min(notes) + 1
     if any(chord.tone_of[n % 12] in EXTENSIONS and n < lowest_root for n in notes):
         broken.append(NOTHING_BELOW_ROOT)
     return broken
@@ -565,7 +565,8 @@ def explain(key_name, type_name, types, counts):
     key_code = KEYS.index(key_name) if key_name in KEYS else -1
     if key_code < 1:
         sys.exit(f"--explain: the key is one of {' '.join(KEYS[1:])} (C is fingered by hand)")
-    rows = [t for t in types if t[1] == type_name or str(t[0]) == type_name]
+    # A name first: "13" is the thirteenth chord, not chord type code 13.
+    rows = [t for t in types if t[1] == type_name] or [t for t in types if str(t[0]) == type_name]
     if not rows:
         sys.exit(f"--explain: no chord type {type_name!r}")
     code, name, formula = rows[0]
