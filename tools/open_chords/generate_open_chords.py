@@ -43,7 +43,7 @@ OPEN_STRING_NOTES = [40, 45, 50, 55, 59, 64]  # string 6 (low E) first
 MAX_FRET = 6
 MAX_SPAN = 3  # highest fretted fret minus lowest
 MIN_SOUNDING = 4
-LOW_C = 48  # the C on string 5, fret 3: below it a second between the two lowest notes growls
+LOW_C = 48  # the C on string 5, fret 3: below it two lowest notes a second apart sound muddy
 
 SEMITONES = {"1": 0, "b3": 3, "3": 4, "4": 5, "b5": 6, "5": 7, "#5": 8, "11": 5, "6": 9,
              "bb7": 9, "b7": 10, "7": 11, "b9": 1, "9": 2, "#9": 3, "#11": 6, "13": 9}
@@ -63,7 +63,7 @@ SYMMETRIC_STEP = {DIM7: 3, AUGMENTED: 4}
 MISSING_TONE = 7.0
 ROOT_LEFT_OUT = 2.0  # on top of MISSING_TONE
 SILENT_STRING = 1.5
-SYMMETRIC_SILENT_STRING = 0.75
+SYMMETRIC_SILENT_STRING = 0.75  # a dim7 or augmented chord is whole on four strings: more only double
 OPEN_STRING = -0.6
 FINGER = 0.4
 LOW_SECOND = 3.0
