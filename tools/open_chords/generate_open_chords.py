@@ -315,7 +315,10 @@ def best_fingering(frets):
     options = fingerings(frets)
     if not options:
         return None
-    return min(options, key=lambda f: (fingering_cost(frets, f), sorted(f.items())))
+    # A finger kept free counts as the score counts it: one index barre over five strings beats
+    # a short barre with two more fingers beside it on the same fret.
+    return min(options, key=lambda f: (fingering_cost(frets, f) + FINGER * len(set(f.values())),
+                                       sorted(f.items())))
 
 
 def write_code(frets, fingering):
