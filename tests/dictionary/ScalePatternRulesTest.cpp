@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -150,6 +151,58 @@ INSTANTIATE_TEST_SUITE_P(AllKeys, EveryScalePosition, testing::ValuesIn(AllScale
                              }
                              return name;
                          });
+
+std::vector<std::string> PositionsOf(const std::string& scale, int rootClass) {
+    const std::string notes =
+        NotesOfFormula(ScaleRowByName(scale)->formula,
+                       ParseKeyNotes(NoteName(rootClass, false)).chromaticScale, true);
+    clsScaleDictionary dictionary;
+    int variationCount = 0;
+    return VariationList::Patterns(dictionary.ScaleCode(scale, notes, variationCount)).Codes();
+}
+
+// "6,8|6,10|5,7|..." and "1|3|1|...": where a position's notes lie, and how they are fingered.
+std::pair<std::string, std::string> FretsAndFingers(const std::string& position) {
+    std::string frets;
+    std::string fingers;
+    for (const ScaleNote& note : ReadPatternCode(position).notes) {
+        frets += std::to_string(note.string) + "," + std::to_string(note.fret) + "|";
+        fingers += std::to_string(note.finger) + "|";
+    }
+    return {frets, fingers};
+}
+
+// A guitarist who learned a position of a hand-fingered scale plays the same frets the same
+// way in every scale that shares them: the pentatonic major's boxes are the pentatonic minor's
+// of the relative minor, the natural minor's positions the major's, the blues' the major blues'.
+TEST(ScalePositions, SameFretsAreFingeredAsTheHandFingeredScale) {
+    std::map<std::string, std::pair<std::string, std::string>> handFingered; // frets -> fingers
+    for (const ScaleShapes& scale : HandFingeredScaleShapes()) {
+        for (int rootClass = 0; rootClass < 12; ++rootClass) {
+            for (const std::string& position : PositionsOf(std::string(scale.scale), rootClass)) {
+                const auto [frets, fingers] = FretsAndFingers(position);
+                handFingered.emplace(frets, std::make_pair(fingers, position));
+            }
+        }
+    }
+    std::map<std::string, int> shared;
+    for (const ScaleShapes& scale : GeneratedScaleShapes()) {
+        for (int rootClass = 0; rootClass < 12; ++rootClass) {
+            for (const std::string& position : PositionsOf(std::string(scale.scale), rootClass)) {
+                const auto [frets, fingers] = FretsAndFingers(position);
+                const auto hand = handFingered.find(frets);
+                if (hand != handFingered.end()) {
+                    ++shared[std::string(scale.scale)];
+                    EXPECT_EQ(fingers, hand->second.first)
+                        << scale.scale << " " << position << " and " << hand->second.second;
+                }
+            }
+        }
+    }
+    EXPECT_GT(shared["Pentatonic Major"], 0);
+    EXPECT_GT(shared["Natural Minor"], 0);
+    EXPECT_GT(shared["Blues"], 0);
+}
 
 TEST(ScaleRoutingTables, PositionsClimbTheNeckInEveryKey) {
     for (const ScaleRouting routing :

@@ -346,6 +346,55 @@ std::string Literal(const Shape& shape, const std::string& indent) {
     return text + "\"";
 }
 
+// The (string, fret) of every note of a shape played at a base fret, in the shape's order.
+std::vector<std::pair<int, int>> FretsAt(const Shape& shape, int baseFret) {
+    std::vector<std::pair<int, int>> frets;
+    for (const Note& note : shape) {
+        frets.emplace_back(note.stringIndex, baseFret + note.offset);
+    }
+    return frets;
+}
+
+// A pattern of a scale fingered by hand that sounds exactly these frets (the pentatonic major
+// boxes are the pentatonic minor boxes of the relative minor, natural minor positions are major
+// ones): the shape takes its fingers, so the same frets are always played the same way.
+bool TakeHandFingers(Shape& shape, int baseFret) {
+    const std::vector<std::pair<int, int>> frets = FretsAt(shape, baseFret);
+    for (const ScaleShapes& scale : HandFingeredScaleShapes()) {
+        for (const ShapeTemplate& hand : scale.shapes) {
+            if (hand.entries.empty()) {
+                continue;
+            }
+            for (int handBase = 0; handBase <= 12; ++handBase) {
+                const auto entries = ReadShapeTemplate(TemplateTextAt(hand, handBase));
+                if (!entries || entries->size() != shape.size()) {
+                    continue;
+                }
+                bool same = true;
+                for (std::size_t i = 0; i < entries->size() && same; ++i) {
+                    const TemplateEntry& entry = (*entries)[i];
+                    const int fret = handBase + entry.offset;
+                    // A note at the nut is an open string, fingered 0; anything else is no
+                    // pattern the dictionary shows.
+                    same = frets[i] == std::make_pair(6 - entry.string, fret) && fret >= 0 &&
+                           (fret == 0) == (entry.finger == 0);
+                }
+                if (same) {
+                    for (std::size_t i = 0; i < entries->size(); ++i) {
+                        shape[i].finger = (*entries)[i].finger;
+                    }
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+// Any fret well away from the nut: there a shape's frets equal a hand-fingered pattern's
+// wherever the two shapes match up to a move along the neck.
+constexpr int kFreeBase = 6;
+
 struct Choice {
     Shape shape;
     bool relaxedStart = false;
@@ -452,7 +501,7 @@ int Generate(std::ostream& out) {
             }
             // A shape played at the nut must not reach behind it, so that its variant there only
             // opens the strings.
-            const std::optional<Choice> choice =
+            std::optional<Choice> choice =
                 BestShape(layout, n, use.baseAboveRoot, use.atBaseZero ? 0 : kLowestOffset);
             if (!choice) {
                 std::cerr << layout.scale << ": no shape " << n << " fits\n";
@@ -462,12 +511,18 @@ int Generate(std::ostream& out) {
                 std::cerr << layout.scale << ": shape " << n
                           << " starts two frets above its base; the scale has no note nearer\n";
             }
+            TakeHandFingers(choice->shape, kFreeBase);
+            const auto atTheNut = [&](int baseFret) {
+                Shape variant = AtTheNut(choice->shape, baseFret);
+                TakeHandFingers(variant, baseFret);
+                return variant;
+            };
             const std::string indent(10, ' ');
             const std::string atZero = use.atBaseZero && ReachesTheNut(choice->shape, 0)
-                                           ? Literal(AtTheNut(choice->shape, 0), indent)
+                                           ? Literal(atTheNut(0), indent)
                                            : "\"\"";
             const std::string atOne = use.atBaseOne && ReachesTheNut(choice->shape, 1)
-                                          ? Literal(AtTheNut(choice->shape, 1), indent)
+                                          ? Literal(atTheNut(1), indent)
                                           : "\"\"";
             out << "         // shape " << n << "\n         {" << Literal(choice->shape, indent)
                 << ",\n          " << atZero
