@@ -1,4 +1,4 @@
-#include "cli/Commands.h"
+#include "cli/DrawAndPlay.h"
 #include "midi/backends/SystemMidiBackends.h"
 
 namespace fretlore::cli {
