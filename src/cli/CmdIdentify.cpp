@@ -215,7 +215,12 @@ int IdentifyStream(const CommandLine& line, const Streams& io) {
     std::size_t lineNumber = 0;
     for (std::string text; std::getline(*io.in, text);) {
         ++lineNumber;
-        const std::string_view word = TrimmedView(text);
+        // Lines may come from a Windows editor, ended by CR LF.
+        std::string_view word = text;
+        if (!word.empty() && word.back() == '\r') {
+            word.remove_suffix(1);
+        }
+        word = TrimmedView(word);
         if (word.empty()) {
             continue;
         }

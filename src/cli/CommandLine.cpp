@@ -132,7 +132,8 @@ std::optional<std::string> ParseCommandLine(const std::vector<std::string>& args
 }
 
 int UsageError(const Streams& io, const std::string& message) {
-    io.err << "fretlore-cli: " << message << '\n';
+    // The message quotes what was typed; escaped, it stays one harmless line.
+    io.err << "fretlore-cli: " << Printable(message) << '\n';
     return kExitUsage;
 }
 

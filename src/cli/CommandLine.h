@@ -55,7 +55,8 @@ inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailure = 1;
 inline constexpr int kExitUsage = 2;
 
-// Writes the one-line error "fretlore-cli: <message>" and returns the usage exit status.
+// Writes the one-line error "fretlore-cli: <message>", control characters escaped, and returns
+// the usage exit status.
 int UsageError(const Streams& io, const std::string& message);
 
 // Joins choices for an error message: "a, b, c".
