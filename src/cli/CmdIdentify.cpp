@@ -213,6 +213,15 @@ int IdentifyStream(const CommandLine& line, const Streams& io) {
     std::string out;
     JsonWriter writer;
     std::size_t lineNumber = 0;
+    // Answers are handed on in blocks, not a write per chord, and whenever the input has no more
+    // lines waiting, so a person typing chords sees each answer at once.
+    std::string block;
+    const auto handOn = [&] {
+        io.out << block;
+        io.out.flush();
+        block.clear();
+    };
+    constexpr std::size_t kBlockSize = 64 * 1024;
     for (std::string text; std::getline(*io.in, text);) {
         ++lineNumber;
         // Lines may come from a Windows editor, ended by CR LF.
@@ -248,9 +257,13 @@ int IdentifyStream(const CommandLine& line, const Streams& io) {
                 out += MatchExtension(found.items[i]);
             }
         }
-        out += '\n';
-        io.out << out;
+        block += out;
+        block += '\n';
+        if (block.size() >= kBlockSize || io.in->rdbuf()->in_avail() <= 0) {
+            handOn();
+        }
     }
+    handOn();
     if (io.in->bad()) {
         io.err << "fretlore-cli: standard input could not be read to its end\n";
         return kExitFailure;
