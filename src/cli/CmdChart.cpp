@@ -132,10 +132,11 @@ int ChartShow(const std::string& name, const Streams& io, bool json) {
     if (!CheckChartName(name, io, status)) {
         return status;
     }
-    const auto chart = ReadChartFile(ChartFileOf(name));
+    std::error_code error;
+    const auto chart = ReadChartFile(ChartFileOf(name), &error);
     if (!chart) {
         io.err << "fretlore-cli: the chart file " << Printable(ChartFileOf(name))
-               << " could not be read\n";
+               << " could not be read: " << Printable(error.message()) << '\n';
         return kExitFailure;
     }
     if (json) {
