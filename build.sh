@@ -11,7 +11,7 @@ PACKAGES=(
   build-essential cmake pkg-config python3
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libfluidsynth-dev timgm6mb-soundfont librtmidi-dev libasound2-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev help2man
   fonts-dejavu-core
   xvfb xdotool imagemagick
   clang-14 libfuzzer-14-dev libclang-rt-14-dev

@@ -7,10 +7,51 @@
 #include "common/qt/QtSettingsStore.h"
 
 #include <QApplication>
+#include <cstdio>
 #include <exception>
+#include <optional>
 #include <string>
+#include <string_view>
+
+namespace {
+
+// `fretlore --help` and `fretlore --version` answer on the terminal and end before any window
+// or display connection is made, so they work where no desktop runs (and make the manual page).
+// Returns the exit status when one of them was asked for.
+std::optional<int> AnswerTerminalQuestion(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--") {
+            break;
+        }
+        if (arg == "--help" || arg == "-h") {
+            std::printf(
+                "Usage: fretlore [OPTION]...\n\n"
+                "%s: guitar chords, scales and charts on a drawn fretboard, with playback.\n"
+                "A second start brings the running window to the front.\n\n"
+                "Options:\n"
+                "  -h, --help     this help, then end\n"
+                "  -V, --version  the program's version, then end\n\n"
+                "Environment:\n"
+                "  FRETLORE_DATA_DIR   the program folder (charts, instrument list, tips)\n\n"
+                "See also fretlore-cli, the same reference without the window.\n",
+                fretlore::kProductName);
+            return 0;
+        }
+        if (arg == "--version" || arg == "-V") {
+            std::printf("fretlore (%s) %s\n", fretlore::kProductName, fretlore::kVersion);
+            return 0;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
+    if (const std::optional<int> status = AnswerTerminalQuestion(argc, argv)) {
+        return std::fflush(stdout) == 0 ? *status : 1;
+    }
     QApplication app(argc, argv);
     Q_INIT_RESOURCE(resources);
     QApplication::setApplicationName(QString::fromLatin1(fretlore::kProductName));

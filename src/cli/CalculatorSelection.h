@@ -19,16 +19,26 @@ void PrintAsWindowShows(std::ostream& out, const ChordSelection& chord);
 // tablature and the scale's usage tip.
 void PrintAsWindowShows(std::ostream& out, const ScaleSelection& scale);
 
+// The same as one JSON object for scripts (the schema is in docs/command-line-json.md).
+void PrintJson(std::ostream& out, const ChordSelection& chord);
+void PrintJson(std::ostream& out, const ScaleSelection& scale);
+
 // What `chord` and `scale` print: with --list the dictionary's list exactly as it answered,
-// otherwise what the window shows. A line that named nothing has had its error written already.
+// with --json the JSON object, otherwise what the window shows. A line that named nothing has had
+// its error written already.
 template <typename Selection>
 int PrintListOrShown(const CommandLine& line, const Streams& io,
                      const std::optional<Selection>& selection) {
     if (!selection) {
         return kExitUsage;
     }
+    if (line.Has("list") && line.Has("json")) {
+        return UsageError(io, "choose --list or --json: the JSON holds the list already");
+    }
     if (line.Has("list")) {
         io.out << selection->List() << '\n';
+    } else if (line.Has("json")) {
+        PrintJson(io.out, *selection);
     } else {
         PrintAsWindowShows(io.out, *selection);
     }

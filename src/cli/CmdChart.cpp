@@ -2,10 +2,12 @@
 #include "charts/ChartFolder.h"
 #include "charts/ChartNames.h"
 #include "charts/DefaultCharts.h"
-#include "charts/qt/ChartPdf.h"
+#include "cli/ChartArgument.h"
 #include "cli/Commands.h"
+#include "cli/JsonWriter.h"
+#include "cli/PrintableText.h"
+#include "common/Text.h"
 #include "midi/InstrumentList.h"
-#include "neck/NeckLabels.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -48,59 +50,104 @@ int ChartInit(const Streams& io) {
     return kExitOk;
 }
 
-int ChartList(const Streams& io) {
-    for (const std::string& name : ListChartNames()) {
-        io.out << name << '\n';
+int ChartList(const Streams& io, bool json) {
+    const std::vector<std::string> names = ListChartNames();
+    if (json) {
+        JsonWriter writer;
+        writer.BeginArray();
+        for (const std::string& name : names) {
+            writer.BeginObject().Key("name").String(name).Key("file").String(ChartFileOf(name));
+            writer.EndObject();
+        }
+        io.out << writer.EndArray().Text() << '\n';
+        return kExitOk;
+    }
+    for (const std::string& name : names) {
+        io.out << Printable(name) << '\n';
     }
     return kExitOk;
 }
 
-// Checks a chart name given on the command line: it must name a chart of the folder, and it is
-// never allowed to lead outside it.
+} // namespace
+
 bool CheckChartName(const std::string& name, const Streams& io, int& status) {
     if (const auto problem = ChartNameProblem(name)) {
-        status = UsageError(io, *problem);
+        status = UsageError(io, Printable(*problem));
         return false;
     }
-    const std::vector<std::string> charts = ListChartNames();
+    std::vector<std::string> charts = ListChartNames();
     if (std::find(charts.begin(), charts.end(), name) == charts.end()) {
-        status = UsageError(io, "no chart '" + name + "'; the charts are: " +
+        for (std::string& chart : charts) {
+            chart = Printable(chart);
+        }
+        status = UsageError(io, "no chart '" + Printable(name) + "'; the charts are: " +
                                     (charts.empty() ? std::string("(none)") : ListChoices(charts)));
         return false;
     }
     return true;
 }
 
-int ChartShow(const std::string& name, const Streams& io) {
-    int status = kExitOk;
-    if (!CheckChartName(name, io, status)) {
-        return status;
+namespace {
+
+const char* KindWord(ChartItemKind kind) {
+    switch (kind) {
+    case ChartItemKind::Chord:
+        return "chord";
+    case ChartItemKind::Scale:
+        return "scale";
+    case ChartItemKind::Map:
+        return "map";
+    case ChartItemKind::None:
+        break;
     }
-    const auto chart = ReadChartFile(ChartFileOf(name));
-    if (!chart) {
-        io.err << "fretlore-cli: the chart file " << ChartFileOf(name) << " could not be read\n";
-        return kExitFailure;
-    }
-    io.out << name << " Chart [" << chart->items.size() << " Items]\n";
-    io.out << "Description: " << chart->description << '\n';
-    for (const ChartItem& item : chart->items) {
-        io.out << ItemLine(item) << '\n';
-    }
-    return kExitOk;
+    return "other";
 }
 
-int ChartPdf(const std::string& name, const std::string& file, const Streams& io) {
+void PrintChartJson(const std::string& name, const ChartContents& chart, const Streams& io) {
+    JsonWriter json;
+    json.BeginObject()
+        .Key("name")
+        .String(name)
+        .Key("description")
+        .String(chart.description)
+        .Key("items")
+        .BeginArray();
+    for (const ChartItem& item : chart.items) {
+        json.BeginObject()
+            .Key("kind")
+            .String(KindWord(KindOfCaption(item.caption)))
+            .Key("caption")
+            .String(item.caption)
+            .Key("name")
+            .String(Trimmed(ItemNameOf(item.caption)))
+            .Key("code")
+            .String(item.code)
+            .EndObject();
+    }
+    io.out << json.EndArray().EndObject().Text() << '\n';
+}
+
+int ChartShow(const std::string& name, const Streams& io, bool json) {
     int status = kExitOk;
     if (!CheckChartName(name, io, status)) {
         return status;
     }
-    const ChartPdfResult pdf = WriteChartPdfFile(ChartFileOf(name), name, file, StoredNeckLabels());
-    if (!pdf.error.empty()) {
-        io.err << "fretlore-cli: " << pdf.error << '\n';
+    std::error_code error;
+    const auto chart = ReadChartFile(ChartFileOf(name), &error);
+    if (!chart) {
+        io.err << "fretlore-cli: the chart file " << Printable(ChartFileOf(name))
+               << " could not be read: " << Printable(error.message()) << '\n';
         return kExitFailure;
     }
-    io.out << "wrote " << file << ": " << name << " Chart [" << pdf.items << " Items], "
-           << pdf.pages << (pdf.pages == 1 ? " page\n" : " pages\n");
+    if (json) {
+        PrintChartJson(name, *chart, io);
+        return kExitOk;
+    }
+    io.out << Printable(name) << " Chart [" << chart->items.size() << " Items]\n";
+    io.out << "Description: " << Printable(chart->description) << '\n';
+    for (const ChartItem& item : chart->items) {
+        io.out << Printable(ItemLine(item)) << '\n';
+    }
     return kExitOk;
 }
 
@@ -114,16 +161,21 @@ int RunChart(const CommandLine& line, const Streams& io) {
         words.size() != wanted) {
         return UsageError(io, "chart takes one of: init, list, show NAME, pdf NAME FILE");
     }
+    const bool json = line.Has("json");
+    if (json && what != "list" && what != "show") {
+        return UsageError(io, "'chart " + what + "' takes no option --json");
+    }
     if (what == "init") {
         return ChartInit(io);
     }
     if (what == "list") {
-        return ChartList(io);
+        return ChartList(io, json);
     }
     if (what == "show") {
-        return ChartShow(words[1], io);
+        return ChartShow(words[1], io, json);
     }
-    return ChartPdf(words[1], words[2], io);
+    // A well-formed `chart pdf` draws, so it runs with the commands that draw and play.
+    return UsageError(io, "chart takes one of: init, list, show NAME, pdf NAME FILE");
 }
 
 } // namespace fretlore::cli

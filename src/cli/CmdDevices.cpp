@@ -1,4 +1,5 @@
-#include "cli/Commands.h"
+#include "cli/DrawAndPlay.h"
+#include "cli/PrintableText.h"
 #include "midi/backends/SystemMidiBackends.h"
 
 namespace fretlore::cli {
@@ -9,7 +10,8 @@ int RunDevices(const CommandLine& line, const Streams& io) {
     }
     SystemMidiBackends backends;
     for (const MidiDeviceEntry& device : backends.Output().DeviceList()) {
-        io.out << device.id << '\t' << device.name << '\n';
+        // A port's name comes from whatever program made it.
+        io.out << device.id << '\t' << Printable(device.name) << '\n';
     }
     return kExitOk;
 }

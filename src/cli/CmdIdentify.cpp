@@ -1,5 +1,7 @@
 #include "cli/CalculatorDisplay.h"
 #include "cli/Commands.h"
+#include "cli/JsonWriter.h"
+#include "cli/PrintableText.h"
 #include "common/Text.h"
 #include "dictionary/FingeringCode.h"
 #include "engine/ChordIdentification.h"
@@ -18,142 +20,269 @@ namespace {
 const char* const kFretsHelp =
     "FRETS names strings 6 to 1 as x32010, as x,3,2,0,1,0 or as a MIDI code such as 48~52~55";
 
-// The frets of strings 6 to 1 as the fingering code a tab entry gives ("x" mutes a string), or
-// an error text.
-std::optional<std::string> FingeringOfFrets(const std::vector<std::string>& fields,
-                                            std::string& error) {
-    if (fields.size() != kStringCount) {
-        error = "'identify' needs six frets, one for each string; " + std::string(kFretsHelp);
-        return std::nullopt;
-    }
-    std::vector<std::string> pairs;
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        const std::string field = Trimmed(fields[i]);
-        const int stringNumber = kStringCount - static_cast<int>(i);
-        int fret = 0;
-        if (ToLower(field) == "x") {
-            pairs.push_back("0,6");
-        } else if (ParseInt(field, fret) && field[0] != '-' && field[0] != '+' && fret >= 0 &&
-                   fret <= kHighestFret) {
-            pairs.push_back(std::to_string(fret) + ",0");
-        } else {
-            error = "the fret '" + field + "' of string " + std::to_string(stringNumber) +
-                    " is neither x nor a fret from 0 to 24; " + kFretsHelp;
-            return std::nullopt;
-        }
-    }
-    return JoinText(pairs, ",");
-}
+// The chord generator names chords of three notes or more; fewer name none.
+constexpr std::size_t kFewestNotes = 3;
+// Six strings sound at most; a longer MIDI code is read, but only its first notes count.
+constexpr std::size_t kMostNotes = 24;
 
-// The MIDI code to identify, checked note by note, or an error text.
-std::optional<std::string> MidiCodeOfWord(const std::string& word, std::string& error) {
-    if (word.find('~') != std::string::npos) {
-        for (const std::string& part : SplitText(word, "~")) {
-            int note = 0;
-            if (!ParseInt(Trimmed(part), note) || note < kLowestNeckNote ||
-                note > kHighestNeckNote) {
-                error =
-                    "the note '" + part + "' is not a fretboard note from 40 to 88; " + kFretsHelp;
-                return std::nullopt;
+// Reads the frets of strings 6 to 1 ("x" mutes a string) into the notes they sound.
+bool ReadFrets(std::string_view word, std::vector<int>& notes, std::string& error) {
+    std::vector<std::string_view> fields;
+    if (word.find(',') != std::string_view::npos) {
+        std::size_t from = 0;
+        for (std::size_t at = 0; at <= word.size(); ++at) {
+            if (at == word.size() || word[at] == ',') {
+                fields.push_back(word.substr(from, at - from));
+                from = at + 1;
             }
         }
-        return word;
-    }
-    std::vector<std::string> fields;
-    if (word.find(',') != std::string::npos) {
-        fields = SplitText(word, ",");
     } else {
-        for (const char c : word) {
-            fields.emplace_back(1, c);
+        for (std::size_t at = 0; at < word.size(); ++at) {
+            fields.push_back(word.substr(at, 1));
         }
     }
-    const std::optional<std::string> fingering = FingeringOfFrets(fields, error);
-    if (!fingering) {
-        return std::nullopt;
+    if (fields.size() != kStringCount) {
+        error = "'identify' needs six frets, one for each string; " + std::string(kFretsHelp);
+        return false;
     }
-    return MidiCodeOf(ReadFingeringCode(*fingering));
-}
-
-// A text as a JSON string; chord and note names hold no character that needs more than this.
-std::string JsonText(std::string_view text) {
-    std::string quoted = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            quoted += '\\';
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const std::string_view field = TrimmedView(fields[i]);
+        if (field == "x" || field == "X") {
+            continue;
         }
-        quoted += c;
+        int fret = 0;
+        if (field.empty() || field[0] == '-' || field[0] == '+' || !ParseInt(field, fret) ||
+            fret > kHighestFret) {
+            error = "the fret '" + Printable(field) + "' of string " +
+                    std::to_string(kStringCount - static_cast<int>(i)) +
+                    " is neither x nor a fret from 0 to 24; " + kFretsHelp;
+            return false;
+        }
+        notes.push_back(kOpenStringNotes[i] + fret);
     }
-    return quoted + "\"";
+    return true;
 }
 
-std::string JsonList(const std::vector<std::string>& texts) {
-    std::vector<std::string> quoted;
-    for (const std::string& text : texts) {
-        quoted.push_back(JsonText(text));
+// Reads a MIDI code ("48~52~55") into its notes, each a fretboard note.
+bool ReadMidiCode(std::string_view word, std::vector<int>& notes, std::string& error) {
+    std::size_t from = 0;
+    for (std::size_t at = 0; at <= word.size(); ++at) {
+        if (at < word.size() && word[at] != '~') {
+            continue;
+        }
+        const std::string_view part = word.substr(from, at - from);
+        int note = 0;
+        if (!ParseInt(TrimmedView(part), note) || note < kLowestNeckNote ||
+            note > kHighestNeckNote) {
+            error = "the note '" + Printable(part) + "' is not a fretboard note from 40 to 88; " +
+                    kFretsHelp;
+            return false;
+        }
+        if (notes.size() < kMostNotes) {
+            notes.push_back(note);
+        }
+        from = at + 1;
     }
-    return "[" + JoinText(quoted, ",") + "]";
+    return true;
+}
+
+// The notes a FRETS word sounds, or false with the error naming what is wrong.
+bool ReadNotesOfWord(std::string_view word, std::vector<int>& notes, std::string& error) {
+    notes.clear();
+    if (word.find('~') != std::string_view::npos) {
+        return ReadMidiCode(word, notes, error);
+    }
+    return ReadFrets(word, notes, error);
+}
+
+std::string MidiCodeOfNotes(const std::vector<int>& notes) {
+    std::string code;
+    for (const int note : notes) {
+        if (!code.empty()) {
+            code += '~';
+        }
+        code += std::to_string(note);
+    }
+    return code;
+}
+
+ChordMatches ChordsOf(const std::vector<int>& notes) {
+    if (notes.size() < kFewestNotes) {
+        return {};
+    }
+    return IdentifyChords(notes);
+}
+
+// Why the notes name no chord, for the one-line error.
+std::string NoChordCause(const std::vector<int>& notes) {
+    if (notes.empty()) {
+        return "no chord: no string sounds";
+    }
+    std::vector<std::string> names;
+    for (const int note : notes) {
+        names.push_back(SplitText(NoteNamesOf(note), ",")[0]);
+    }
+    return "no chord: the notes " + JoinText(names, ", ") + " form none of the chord types";
+}
+
+// One chord the notes form, as an object with name, root, type, bass, formula, notes and
+// omitted.
+void WriteMatch(JsonWriter& json, const ChordMatch& match, int bass, std::string& name) {
+    const std::string root(ChordRootName(match));
+    WriteChordName(name, match, bass);
+    json.BeginObject()
+        .Key("name")
+        .String(name)
+        .Key("root")
+        .String(root)
+        .Key("type")
+        .String(match.type->name)
+        .Key("bass")
+        .String(BassName(match, bass))
+        .Key("formula")
+        .String(match.type->formula)
+        .Key("notes")
+        .BeginArray();
+    for (const std::string& token : SplitText(match.type->formula, "-")) {
+        json.String(SpellDegree(root, token));
+    }
+    json.EndArray().Key("omitted").BeginArray();
+    for (const std::string& token : SplitText(match.type->formula, "-")) {
+        const int semitones = SemitonesOfToken(token);
+        if (semitones >= 0 && (match.omitted & (1u << semitones)) != 0) {
+            json.String(token);
+        }
+    }
+    json.EndArray().EndObject();
 }
 
 // Every chord the notes form, best first, one object a line inside one array, for scripts.
-void PrintJson(std::ostream& out, const std::string& midiCode) {
-    std::vector<int> notes;
-    for (const std::string& part : SplitText(midiCode, "~")) {
-        int note = 0;
-        if (ParseInt(Trimmed(part), note)) {
-            notes.push_back(note);
-        }
-    }
-    const ChordMatches found = IdentifyChords(notes);
+void PrintJson(std::ostream& out, const ChordMatches& found) {
+    JsonWriter json;
+    std::string name;
     out << "[";
     for (std::size_t i = 0; i < found.count; ++i) {
-        const ChordMatch& match = found.items[i];
-        const std::string root(ChordRootName(match));
-        const std::string bass = BassName(match, found.bass);
-        std::string name;
-        WriteChordName(name, match, found.bass);
-        std::vector<std::string> spelled;
-        std::vector<std::string> omitted;
-        for (const std::string& token : SplitText(match.type->formula, "-")) {
-            spelled.push_back(SpellDegree(root, token));
-            const int semitones = SemitonesOfToken(token);
-            if (semitones >= 0 && (match.omitted & (1u << semitones)) != 0) {
-                omitted.push_back(token);
-            }
-        }
-        out << (i == 0 ? "\n" : ",\n") << "  {\"name\":" << JsonText(name)
-            << ",\"root\":" << JsonText(root) << ",\"type\":" << JsonText(match.type->name)
-            << ",\"bass\":" << JsonText(bass) << ",\"formula\":" << JsonText(match.type->formula)
-            << ",\"notes\":" << JsonList(spelled) << ",\"omitted\":" << JsonList(omitted) << "}";
+        json.Clear();
+        WriteMatch(json, found.items[i], found.bass, name);
+        out << (i == 0 ? "\n  " : ",\n  ") << json.Text();
     }
     out << (found.count == 0 ? "]\n" : "\n]\n");
+}
+
+int IdentifyOne(const CommandLine& line, const Streams& io) {
+    std::vector<int> notes;
+    std::string error;
+    if (!ReadNotesOfWord(line.words[0], notes, error)) {
+        return UsageError(io, error);
+    }
+    const ChordMatches found = ChordsOf(notes);
+    if (line.Has("json")) {
+        PrintJson(io.out, found);
+    } else if (found.count > 0) {
+        // Naming chords needs no dictionary.
+        clsCalculator calculator{CalculatorDictionaries{}};
+        CalculatorDisplay display;
+        calculator.SetMode(kChordGeneratorMode);
+        calculator.SetListener(&display);
+        calculator.ChordGenerator(MidiCodeOfNotes(notes));
+        for (const std::string& match : display.matches) {
+            io.out << match << '\n';
+        }
+        PrintDisplayLines(io.out, {"Chord:", "Formula:", "Total Possibilities:"}, display.lines);
+    }
+    if (found.count == 0) {
+        io.err << "fretlore-cli: " << NoChordCause(notes) << '\n';
+        return kExitFailure;
+    }
+    return kExitOk;
+}
+
+// `identify -`: one chord a line in, one line out, so a script can name many chords at once.
+// A line that names no chord gives "no chord" ([] with --json); a line that cannot be read
+// gives an empty line (null with --json) and its error, and the exit status 1 at the end.
+int IdentifyStream(const CommandLine& line, const Streams& io) {
+    if (io.in == nullptr) {
+        io.err << "fretlore-cli: there is no standard input to read\n";
+        return kExitFailure;
+    }
+    const bool json = line.Has("json");
+    int status = kExitOk;
+    std::vector<int> notes;
+    std::string error;
+    std::string name;
+    std::string out;
+    JsonWriter writer;
+    std::size_t lineNumber = 0;
+    // Answers are handed on in blocks, not a write per chord, and whenever the input has no more
+    // lines waiting, so a person typing chords sees each answer at once.
+    std::string block;
+    const auto handOn = [&] {
+        io.out << block;
+        io.out.flush();
+        block.clear();
+    };
+    constexpr std::size_t kBlockSize = 64 * 1024;
+    for (std::string text; std::getline(*io.in, text);) {
+        ++lineNumber;
+        // Lines may come from a Windows editor, ended by CR LF.
+        std::string_view word = text;
+        if (!word.empty() && word.back() == '\r') {
+            word.remove_suffix(1);
+        }
+        word = TrimmedView(word);
+        if (word.empty()) {
+            continue;
+        }
+        out.clear();
+        if (!ReadNotesOfWord(word, notes, error)) {
+            io.err << "fretlore-cli: line " << lineNumber << ": " << error << '\n';
+            status = kExitFailure;
+            out = json ? "null" : "";
+        } else if (const ChordMatches found = ChordsOf(notes); json) {
+            writer.Clear();
+            writer.BeginArray();
+            for (std::size_t i = 0; i < found.count; ++i) {
+                WriteMatch(writer, found.items[i], found.bass, name);
+            }
+            out = writer.EndArray().Text();
+        } else if (found.count == 0) {
+            out = "no chord";
+        } else {
+            for (std::size_t i = 0; i < found.count; ++i) {
+                if (i > 0) {
+                    out += '\t';
+                }
+                out += ChordRootName(found.items[i]);
+                out += ' ';
+                out += MatchExtension(found.items[i]);
+            }
+        }
+        block += out;
+        block += '\n';
+        if (block.size() >= kBlockSize || io.in->rdbuf()->in_avail() <= 0) {
+            handOn();
+        }
+    }
+    handOn();
+    if (io.in->bad()) {
+        io.err << "fretlore-cli: standard input could not be read to its end\n";
+        return kExitFailure;
+    }
+    return status;
 }
 
 } // namespace
 
 int RunIdentify(const CommandLine& line, const Streams& io) {
     if (line.words.size() != 1) {
-        return UsageError(io, "'identify' takes one FRETS word; " + std::string(kFretsHelp));
+        return UsageError(io, "'identify' takes one FRETS word, or - to read them from standard "
+                              "input; " +
+                                  std::string(kFretsHelp));
     }
-    std::string error;
-    const std::optional<std::string> midiCode = MidiCodeOfWord(line.words[0], error);
-    if (!midiCode) {
-        return UsageError(io, error);
+    if (line.words[0] == "-") {
+        return IdentifyStream(line, io);
     }
-    if (line.Has("json")) {
-        PrintJson(io.out, *midiCode);
-        return kExitOk;
-    }
-    // Naming chords needs no dictionary.
-    clsCalculator calculator{CalculatorDictionaries{}};
-    CalculatorDisplay display;
-    calculator.SetMode(kChordGeneratorMode);
-    calculator.SetListener(&display);
-    calculator.ChordGenerator(*midiCode);
-    for (const std::string& match : display.matches) {
-        io.out << match << '\n';
-    }
-    PrintDisplayLines(io.out, {"Chord:", "Formula:", "Total Possibilities:"}, display.lines);
-    return kExitOk;
+    return IdentifyOne(line, io);
 }
 
 } // namespace fretlore::cli

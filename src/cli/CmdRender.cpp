@@ -1,5 +1,5 @@
 #include "cli/ChordSelection.h"
-#include "cli/Commands.h"
+#include "cli/DrawAndPlay.h"
 #include "cli/ScaleSelection.h"
 #include "common/Text.h"
 #include "common/qt/OffscreenApplication.h"

@@ -1,5 +1,6 @@
 #include "cli/CommandLine.h"
 
+#include "cli/PrintableText.h"
 #include "common/Text.h"
 #include "theory/Notes.h"
 
@@ -7,13 +8,35 @@ namespace fretlore::cli {
 
 const std::vector<OptionSpec>& KnownOptions() {
     static const std::vector<OptionSpec> options = {
-        {"help", false},      {"version", false},  {"data-dir", true}, {"list", false},
-        {"family", true},     {"variation", true}, {"position", true}, {"png", true},
-        {"zoom", true},       {"strum", true},     {"tempo", true},    {"tune", true},
-        {"instrument", true}, {"midi", true},      {"wav", true},      {"device", true},
-        {"stars", false},     {"json", false},
+        {"help", false, "", "this help; after a command, that command's help"},
+        {"version", false, "", "the program's version"},
+        {"data-dir", true, "DIR", "use DIR as the program folder (charts, instrument list, tips)"},
+        {"list", false, "", "exactly the list the dictionary answers, on one line"},
+        {"family", true, "F", "the position family: open, moveable, root6 or root5 (open)"},
+        {"variation", true, "N", "the chord's variation, from 1 (1)"},
+        {"position", true, "N", "the scale's position, from 1 (1)"},
+        {"png", true, "FILE", "the PNG file to write"},
+        {"zoom", true, "Z", "the drawing's size, 1 to 8 (1)"},
+        {"strum", true, "N", "the strum pattern (as the chooser numbers them)"},
+        {"tempo", true, "N", "the tempo"},
+        {"tune", true, "N", "the tuning, in semitones up or down"},
+        {"instrument", true, "N", "the General MIDI instrument, 0 to 127"},
+        {"midi", true, "FILE", "write a Standard MIDI File"},
+        {"wav", true, "FILE", "write a WAV file rendered by the built-in synthesizer"},
+        {"device", true, "ID", "play live on the device ID (see fretlore-cli devices)"},
+        {"stars", false, "", "mark a map's notes by stars, not by name"},
+        {"json", false, "", "print JSON (see docs/command-line-json.md)"},
     };
     return options;
+}
+
+const OptionSpec* FindOption(const std::string& name) {
+    for (const OptionSpec& option : KnownOptions()) {
+        if (option.name == name) {
+            return &option;
+        }
+    }
+    return nullptr;
 }
 
 std::optional<std::string> CommandLine::Value(const std::string& option) const {
@@ -25,54 +48,92 @@ std::optional<std::string> CommandLine::Value(const std::string& option) const {
 }
 
 namespace {
-const OptionSpec* FindOption(const std::string& name) {
-    for (const OptionSpec& option : KnownOptions()) {
-        if (option.name == name) {
-            return &option;
-        }
+
+// The long name of a short option, or nothing.
+std::optional<std::string> LongNameOf(const std::string& word) {
+    if (word == "-h") {
+        return "help";
     }
-    return nullptr;
+    if (word == "-V") {
+        return "version";
+    }
+    return std::nullopt;
 }
+
+// A word that starts an option rather than giving the value the option before it needs:
+// "--data-dir --json" has lost its folder. A lone "-" and negative numbers are values.
+bool LooksLikeOption(const std::string& word) {
+    if (word == "--" || LongNameOf(word)) {
+        return true;
+    }
+    return word.starts_with("--") && FindOption(word.substr(2, word.find('=') - 2)) != nullptr;
+}
+
 } // namespace
 
 std::optional<std::string> ParseCommandLine(const std::vector<std::string>& args,
                                             CommandLine& line) {
+    bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        if (arg.size() > 2 && arg.starts_with("--")) {
-            std::string name = arg.substr(2);
-            std::optional<std::string> inlineValue;
-            if (const std::size_t equals = name.find('='); equals != std::string::npos) {
-                inlineValue = name.substr(equals + 1);
-                name.resize(equals);
-            }
-            const OptionSpec* option = FindOption(name);
-            if (option == nullptr) {
-                return "unknown option --" + name;
-            }
-            if (!option->takesValue) {
-                if (inlineValue) {
-                    return "option --" + name + " takes no value";
-                }
-                line.options[name] = "";
-            } else if (inlineValue) {
-                line.options[name] = *inlineValue;
-            } else if (i + 1 < args.size()) {
-                line.options[name] = args[++i];
+        if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
+            if (line.hasCommand) {
+                line.words.push_back(arg);
             } else {
-                return "option --" + name + " needs a value";
+                line.hasCommand = true;
+                line.command = arg;
             }
-        } else if (line.command.empty()) {
-            line.command = arg;
-        } else {
-            line.words.push_back(arg);
+            continue;
         }
+        if (arg == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (const std::optional<std::string> longName = LongNameOf(arg)) {
+            line.options[*longName] = "";
+            continue;
+        }
+        if (!arg.starts_with("--")) {
+            return "unknown option '" + Printable(arg) +
+                   "'; the short options are -h and -V (a word that starts with '-' goes after --)";
+        }
+        std::string name = arg.substr(2);
+        std::optional<std::string> inlineValue;
+        if (const std::size_t equals = name.find('='); equals != std::string::npos) {
+            inlineValue = name.substr(equals + 1);
+            name.resize(equals);
+        }
+        const OptionSpec* option = FindOption(name);
+        if (option == nullptr) {
+            return "unknown option --" + Printable(name);
+        }
+        if (!option->takesValue) {
+            if (inlineValue) {
+                return "option --" + name + " takes no value";
+            }
+            line.options[name] = "";
+            continue;
+        }
+        std::string value;
+        if (inlineValue) {
+            value = *inlineValue;
+        } else if (i + 1 < args.size() && !LooksLikeOption(args[i + 1])) {
+            value = args[++i];
+        } else {
+            return "option --" + name + " needs a value: --" + name + " " + option->valueName;
+        }
+        if (value.empty()) {
+            return "option --" + name + " needs a value, not an empty one: --" + name + " " +
+                   option->valueName;
+        }
+        line.options[name] = value;
     }
     return std::nullopt;
 }
 
 int UsageError(const Streams& io, const std::string& message) {
-    io.err << "fretlore-cli: " << message << '\n';
+    // The message quotes what was typed; escaped, it stays one harmless line.
+    io.err << "fretlore-cli: " << Printable(message) << '\n';
     return kExitUsage;
 }
 
@@ -89,7 +150,7 @@ bool ReadNumberOption(const CommandLine& line, const Streams& io, const std::str
     int number = 0;
     if (!ParseInt(*text, number) || number < low || number > high) {
         UsageError(io, "--" + option + " takes a whole number from " + std::to_string(low) +
-                           " to " + std::to_string(high) + ", not \"" + *text + "\"");
+                           " to " + std::to_string(high) + ", not \"" + Printable(*text) + "\"");
         return false;
     }
     value = number;
@@ -104,7 +165,7 @@ std::optional<KeyAndName> ReadKeyAndName(const CommandLine& line, const Streams&
     }
     KeyAndName words{line.words[firstWord], line.words[firstWord + 1]};
     if (!IsSelectableKeyName(words.key)) {
-        UsageError(io, "unknown key '" + words.key + "'; choose one of: " + kKeyChoices);
+        UsageError(io, "unknown key '" + Printable(words.key) + "'; choose one of: " + kKeyChoices);
         return std::nullopt;
     }
     return words;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <istream>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -17,12 +18,18 @@ inline constexpr const char* kKeyChoices =
 struct OptionSpec {
     std::string name; // without the leading "--"
     bool takesValue;
+    std::string valueName = ""; // what --help calls its value: "DIR", "N"
+    std::string help = "";      // one line for --help
 };
 
 // Every option any command knows, with whether it takes a value.
 const std::vector<OptionSpec>& KnownOptions();
 
+// The option of that name, or nullptr.
+const OptionSpec* FindOption(const std::string& name);
+
 struct CommandLine {
+    bool hasCommand = false; // the first word was read, even an empty one
     std::string command;
     std::vector<std::string> words;             // positional words after the command
     std::map<std::string, std::string> options; // flags map to "", e.g. "list"
@@ -31,8 +38,9 @@ struct CommandLine {
     std::optional<std::string> Value(const std::string& option) const;
 };
 
-// Splits argv (without the program name). Returns an error text for an unknown option or an
-// option whose value is missing.
+// Splits argv (without the program name). "-h" is --help and "-V" --version; after "--" every
+// word is a positional word, so a chart or file may be named "-x". Returns an error text for an
+// unknown option, an option whose value is missing or empty, and a value given to a flag.
 std::optional<std::string> ParseCommandLine(const std::vector<std::string>& args,
                                             CommandLine& line);
 
@@ -40,13 +48,15 @@ std::optional<std::string> ParseCommandLine(const std::vector<std::string>& args
 struct Streams {
     std::ostream& out;
     std::ostream& err;
+    std::istream* in = nullptr; // what `identify -` reads; nothing to read when null
 };
 
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailure = 1;
 inline constexpr int kExitUsage = 2;
 
-// Writes the one-line error "fretlore-cli: <message>" and returns the usage exit status.
+// Writes the one-line error "fretlore-cli: <message>", control characters escaped, and returns
+// the usage exit status.
 int UsageError(const Streams& io, const std::string& message);
 
 // Joins choices for an error message: "a, b, c".

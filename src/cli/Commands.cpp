@@ -1,6 +1,7 @@
 #include "cli/Commands.h"
 
 #include "Version.h"
+#include "cli/PrintableText.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -9,23 +10,31 @@ namespace fretlore::cli {
 
 const std::vector<Command>& AllCommands() {
     static const std::vector<Command> commands = {
-        {"key", "KEY", "the key's chromatic scale, then its major scale", {}, RunKey},
-        {"types", "", "the 35 chord types: code, name, formula, description", {}, RunTypes},
+        {"key",
+         "KEY [--json]",
+         "the key's chromatic scale, then its major scale",
+         {"json"},
+         RunKey},
+        {"types",
+         "[--json]",
+         "the 35 chord types: code, name, formula, description",
+         {"json"},
+         RunTypes},
         {"chord",
-         "KEY TYPE [--family open|moveable|root6|root5] [--variation N] [--list]",
-         "a chord's voicings",
-         {"family", "variation", "list"},
+         "KEY TYPE [--family open|moveable|root6|root5] [--variation N] [--list|--json]",
+         "a chord's voicings: the display lines, the variation, its fingering code and tablature",
+         {"family", "variation", "list", "json"},
          RunChord},
         {"scale",
-         "KEY NAME [--position N] [--list]",
-         "a scale's fingering patterns",
-         {"position", "list"},
+         "KEY NAME [--position N] [--list|--json]",
+         "a scale's fingering patterns: the display lines, the position, its pattern code, "
+         "tablature and usage tip",
+         {"position", "list", "json"},
          RunScale},
         {"identify",
-         "FRETS [--json]",
+         "FRETS|- [--json]",
          "names the chords that six frets form (x32010, x,3,2,0,1,0 or 48~52~55), best first; "
-         "--json prints each as an object with name, root, type, bass, formula, notes and "
-         "omitted",
+         "with - it reads one chord a line from standard input and prints one line each",
          {"json"},
          RunIdentify},
         {"render",
@@ -37,22 +46,31 @@ const std::vector<Command>& AllCommands() {
          "1, zoom 1 to 8); a map marks every place of its notes by name, or by stars with "
          "--stars or ~False",
          {"png", "zoom", "family", "variation", "position", "stars"},
-         RunRender},
+         nullptr},
         {"play",
          "chord ...|scale ...|notes MIDICODE [--strum N] [--tempo N] [--tune N] [--instrument N] "
          "(--midi FILE|--wav FILE|--device ID)",
          "plays through the player to a MIDI file, a WAV file or a device",
          {"strum", "tempo", "tune", "instrument", "midi", "wav", "device", "family", "variation",
           "position"},
-         RunPlay},
-        {"devices", "", "the MIDI devices as the chooser lists them", {}, RunDevices},
+         nullptr},
+        {"devices", "", "the MIDI devices as the chooser lists them", {}, nullptr},
         {"chart",
-         "init|list|show NAME|pdf NAME FILE",
-         "the charts in the data folder",
-         {},
+         "init|list [--json]|show NAME [--json]|pdf NAME FILE",
+         "the charts in the data folder: write the default charts, list them, print one, or "
+         "write one's sheet as PDF",
+         {"json"},
          RunChart},
     };
     return commands;
+}
+
+bool DrawsOrPlays(const CommandLine& line) {
+    if (line.command == "chart") {
+        // A wrong `chart pdf` line is refused by the chart command itself.
+        return line.words.size() == 3 && line.words[0] == "pdf" && !line.Has("json");
+    }
+    return line.command == "render" || line.command == "play" || line.command == "devices";
 }
 
 namespace {
@@ -65,18 +83,65 @@ std::vector<std::string> CommandNames() {
     return names;
 }
 
+// "  --family F      the position family ...", the help column lined up.
+void PrintOptionLine(std::ostream& out, const std::string& left, const std::string& help) {
+    constexpr std::size_t kColumn = 20;
+    out << "  " << left;
+    out << std::string(left.size() + 2 < kColumn ? kColumn - left.size() - 2 : 2, ' ');
+    out << help << '\n';
+}
+
+void PrintOption(std::ostream& out, const OptionSpec& option) {
+    std::string left;
+    if (option.name == "help") {
+        left = "-h, ";
+    } else if (option.name == "version") {
+        left = "-V, ";
+    }
+    left += "--" + option.name;
+    if (option.takesValue) {
+        left += " " + option.valueName;
+    }
+    PrintOptionLine(out, left, option.help);
+}
+
+void PrintCommonOptions(std::ostream& out) {
+    for (const char* name : {"data-dir", "help", "version"}) {
+        PrintOption(out, *FindOption(name));
+    }
+    PrintOptionLine(out, "--", "ends the options: every later word is an argument");
+}
+
+} // namespace
+
 void PrintGeneralHelp(std::ostream& out) {
-    out << "Usage: fretlore-cli COMMAND [ARGS] [--data-dir DIR]\n\n"
-           "Guitar chords, scales and charts without the window.\n\nCommands:\n";
+    out << "Usage: fretlore-cli COMMAND [ARGUMENTS] [OPTIONS]\n\n"
+           "Guitar chords, scales and charts without the window, for scripts and quick looks.\n"
+           "Options may stand anywhere on the line.\n\nCommands:\n";
     for (const Command& command : AllCommands()) {
         out << "  " << command.name;
-        out << std::string(command.name.size() < 10 ? 10 - command.name.size() : 1, ' ');
-        out << command.summary << '\n';
+        if (!command.usage.empty()) {
+            out << ' ' << command.usage;
+        }
+        out << "\n      " << command.summary << '\n';
     }
-    out << "\nOptions:\n"
-           "  --data-dir DIR  use DIR as the program folder (charts, instrument list, tips)\n"
-           "  --help          help on a command\n"
-           "  --version       the program's version\n";
+    out << "\nOptions of the commands:\n";
+    for (const OptionSpec& option : KnownOptions()) {
+        if (option.name != "help" && option.name != "version" && option.name != "data-dir") {
+            PrintOption(out, option);
+        }
+    }
+    out << "\nOptions of every command:\n";
+    PrintCommonOptions(out);
+    out << "\nExit status:\n"
+           "  0   done\n"
+           "  1   a failure: a file that cannot be read or written, no chord to name, a device "
+           "that cannot play\n"
+           "  2   a wrong command line: an unknown command, option, key or name, or a missing "
+           "word\n"
+           "\nEnvironment:\n"
+           "  FRETLORE_DATA_DIR   the program folder, as --data-dir gives it\n"
+           "\nRun 'fretlore-cli COMMAND --help' for one command's help.\n";
 }
 
 void PrintCommandHelp(const Command& command, std::ostream& out) {
@@ -84,29 +149,36 @@ void PrintCommandHelp(const Command& command, std::ostream& out) {
     if (!command.usage.empty()) {
         out << ' ' << command.usage;
     }
-    out << "\n\n" << command.summary << '\n';
+    out << "\n\n" << command.summary << "\n\nOptions:\n";
+    for (const std::string& name : command.options) {
+        PrintOption(out, *FindOption(name));
+    }
+    PrintCommonOptions(out);
 }
 
-} // namespace
-
-int Run(const std::vector<std::string>& args, const Streams& io) {
+int Run(const std::vector<std::string>& args, const Streams& io,
+        const DrawOrPlayRunner& drawOrPlay) {
     CommandLine line;
     if (const auto error = ParseCommandLine(args, line)) {
         return UsageError(io, *error + " (see fretlore-cli --help)");
     }
     if (line.Has("version")) {
-        io.out << "fretlore-cli " << kVersion << '\n';
+        io.out << "fretlore-cli (" << kProductName << ") " << kVersion << '\n';
         return kExitOk;
     }
-    if (line.command.empty()) {
-        PrintGeneralHelp(line.Has("help") ? io.out : io.err);
-        return line.Has("help") ? kExitOk : kExitUsage;
+    if (!line.hasCommand) {
+        if (line.Has("help")) {
+            PrintGeneralHelp(io.out);
+            return kExitOk;
+        }
+        return UsageError(io, "a command is missing; choose one of: " +
+                                  ListChoices(CommandNames()) + " (see fretlore-cli --help)");
     }
     const auto& commands = AllCommands();
     const auto command = std::find_if(commands.begin(), commands.end(),
                                       [&](const Command& c) { return c.name == line.command; });
     if (command == commands.end()) {
-        return UsageError(io, "unknown command '" + line.command +
+        return UsageError(io, "unknown command '" + Printable(line.command) +
                                   "'; choose one of: " + ListChoices(CommandNames()));
     }
     if (line.Has("help")) {
@@ -125,6 +197,7 @@ int Run(const std::vector<std::string>& args, const Streams& io) {
             }
             valid.push_back("--data-dir");
             valid.push_back("--help");
+            valid.push_back("--version");
             return UsageError(io, "'" + command->name + "' takes no option --" + option +
                                       "; its options are: " + ListChoices(valid));
         }
@@ -132,6 +205,9 @@ int Run(const std::vector<std::string>& args, const Streams& io) {
     if (const auto dataDir = line.Value("data-dir")) {
         // The program folder is found through this variable everywhere, the window included.
         ::setenv("FRETLORE_DATA_DIR", dataDir->c_str(), 1);
+    }
+    if (DrawsOrPlays(line)) {
+        return drawOrPlay(line, io);
     }
     return command->run(line, io);
 }

@@ -28,9 +28,21 @@ TEST(CliIdentify, ListsEveryMatchBestFirstAndShowsTheFirst) {
     const CliRun amSeven = RunCli({"identify", "x02010"}); // the same notes over an A
     EXPECT_EQ(amSeven.out, "A m7 (1-b3-5-b7)\nC 6 (1-3-5-6)\n"
                            "Chord: A m7\nFormula: 1-b3-5-b7\nTotal Possibilities: 2\n");
-    const CliRun twoNotes = RunCli({"identify", "xx10xx"});
-    EXPECT_EQ(twoNotes.status, 0);
-    EXPECT_EQ(twoNotes.out, "Chord:\nFormula:\nTotal Possibilities: Click frets or enter tab...\n");
+}
+
+TEST(CliIdentify, FretsThatFormNoChordExitOneSayingSo) {
+    // D# and G; the open D and E; a lone string; nothing at all; three Cs in octaves.
+    for (const char* frets : {"xx10xx", "xx0xx0", "xxxxx8", "xxxxxx", "48~60~72"}) {
+        const CliRun run = RunCli({"identify", frets});
+        EXPECT_EQ(run.status, 1) << frets;
+        EXPECT_EQ(run.out, "") << frets;
+        EXPECT_EQ(run.err.rfind("fretlore-cli: no chord", 0), 0u) << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        const CliRun json = RunCli({"identify", frets, "--json"});
+        EXPECT_EQ(json.status, 1) << frets;
+        EXPECT_EQ(json.out, "[]\n") << frets;
+    }
+    EXPECT_NE(RunCli({"identify", "xx0xx0"}).err.find("D, E"), std::string::npos);
 }
 
 TEST(CliIdentify, JsonListsEveryChordBestFirstForScripts) {
@@ -51,7 +63,6 @@ TEST(CliIdentify, JsonListsEveryChordBestFirstForScripts) {
     EXPECT_NE(sharpMinor.out.find("\"name\":\"G# Minor\",\"root\":\"G#\""), std::string::npos)
         << sharpMinor.out;
     EXPECT_NE(sharpMinor.out.find("\"notes\":[\"G#\",\"B\",\"D#\"]"), std::string::npos);
-    EXPECT_EQ(RunCli({"identify", "--json", "xx10xx"}).out, "[]\n");
 }
 
 TEST(CliIdentify, BadFretsAreOneLineErrors) {

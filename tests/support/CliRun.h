@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cli/Commands.h"
+#include "cli/DrawAndPlay.h"
 
 #include <sstream>
 #include <string>
@@ -15,11 +15,17 @@ struct CliRun {
     std::string err;
 };
 
-inline CliRun RunCli(const std::vector<std::string>& args) {
+// Runs the call with `input` as its standard input.
+inline CliRun RunCliWithInput(const std::vector<std::string>& args, const std::string& input) {
+    std::istringstream in(input);
     std::ostringstream out;
     std::ostringstream err;
-    const int status = Run(args, {out, err});
+    const int status = Run(args, {out, err, &in});
     return {status, out.str(), err.str()};
+}
+
+inline CliRun RunCli(const std::vector<std::string>& args) {
+    return RunCliWithInput(args, "");
 }
 
 } // namespace fretlore::cli
