@@ -4,11 +4,12 @@
 #include "charts/DefaultCharts.h"
 #include "charts/qt/ChartPdf.h"
 #include "cli/Commands.h"
+#include "common/FileReader.h"
+#include "common/FileReplace.h"
 #include "midi/InstrumentList.h"
 #include "neck/NeckLabels.h"
 
 #include <algorithm>
-#include <filesystem>
 
 namespace fretlore::cli {
 
@@ -18,16 +19,27 @@ using namespace fretlore::charts;
 
 // A first start also writes the instrument list ("genmidi.txt") when it is missing, so the
 // chooser has its names; an existing list, perhaps edited by the user, is kept.
-void WriteInstrumentListIfMissing(const Streams& io) {
+bool WriteInstrumentListIfMissing(const Streams& io) {
     const std::string path = InstrumentListPath();
-    if (std::filesystem::exists(path)) {
-        return;
+    switch (KindOfPath(path)) {
+    case PathKind::RegularFile:
+        return true;
+    case PathKind::Missing:
+        break;
+    default: {
+        std::string unused;
+        io.err << "fretlore-cli: " << path << " is there but is no instrument list ("
+               << ReadErrorText(ReadRegularFile(path, kSmallListCap, unused))
+               << "); it was left as it is\n";
+        return false;
     }
-    if (WriteInstrumentList(path)) {
-        io.out << "wrote genmidi.txt (" << InstrumentNames().size() << " instruments)\n";
-    } else {
+    }
+    if (!WriteInstrumentList(path)) {
         io.err << "fretlore-cli: could not write " << path << '\n';
+        return false;
     }
+    io.out << "wrote genmidi.txt (" << InstrumentNames().size() << " instruments)\n";
+    return true;
 }
 
 int ChartInit(const Streams& io) {
@@ -44,8 +56,7 @@ int ChartInit(const Streams& io) {
                << outcome.error.message() << '\n';
         return kExitFailure;
     }
-    WriteInstrumentListIfMissing(io);
-    return kExitOk;
+    return WriteInstrumentListIfMissing(io) ? kExitOk : kExitFailure;
 }
 
 int ChartList(const Streams& io) {
@@ -76,9 +87,11 @@ int ChartShow(const std::string& name, const Streams& io) {
     if (!CheckChartName(name, io, status)) {
         return status;
     }
-    const auto chart = ReadChartFile(ChartFileOf(name));
+    std::error_code error;
+    const auto chart = ReadChartFile(ChartFileOf(name), &error);
     if (!chart) {
-        io.err << "fretlore-cli: the chart file " << ChartFileOf(name) << " could not be read\n";
+        io.err << "fretlore-cli: the chart file " << ChartFileOf(name)
+               << " could not be read: " << ReadErrorText(error) << '\n';
         return kExitFailure;
     }
     io.out << name << " Chart [" << chart->items.size() << " Items]\n";
@@ -94,12 +107,15 @@ int ChartPdf(const std::string& name, const std::string& file, const Streams& io
     if (!CheckChartName(name, io, status)) {
         return status;
     }
+    io.out.flush();
     const ChartPdfResult pdf = WriteChartPdfFile(ChartFileOf(name), name, file, StoredNeckLabels());
     if (!pdf.error.empty()) {
         io.err << "fretlore-cli: " << pdf.error << '\n';
         return kExitFailure;
     }
-    io.out << "wrote " << file << ": " << name << " Chart [" << pdf.items << " Items], "
+    // A sheet sent to the standard output is not followed there by this report.
+    std::ostream& report = file == kStandardOutput ? io.err : io.out;
+    report << "wrote " << file << ": " << name << " Chart [" << pdf.items << " Items], "
            << pdf.pages << (pdf.pages == 1 ? " page\n" : " pages\n");
     return kExitOk;
 }
