@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -130,6 +131,25 @@ TEST(CliChartInit, AnInstrumentListThatCannotBeWrittenOrReadFailsTheRun) {
         EXPECT_NE(init.err.find("loop"), std::string::npos) << init.err;
         EXPECT_TRUE(fs::is_symlink(data.Path() / "genmidi.txt"));
     }
+}
+
+// "-" sends the sheet to the standard output, and the report goes to the errors instead.
+TEST(CliChartPdf, DashIsTheStandardOutput) {
+    test::ScopedDataDir data;
+    ASSERT_EQ(RunCli({"chart", "init"}).status, 0);
+    const fs::path captured = data.Path() / "captured";
+    const int saved = ::dup(STDOUT_FILENO);
+    const int file = ::open(captured.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ::dup2(file, STDOUT_FILENO);
+    const CliRun run = RunCli({"chart", "pdf", "Prog_Hotel", "-"});
+    ::dup2(saved, STDOUT_FILENO);
+    ::close(saved);
+    ::close(file);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "wrote -: Prog_Hotel Chart [8 Items], 1 page\n");
+    EXPECT_EQ(test::ReadWholeFile(captured).substr(0, 5), "%PDF-");
+    EXPECT_FALSE(fs::exists(fs::current_path() / "-"));
 }
 
 // A small file system the test mounts and fills, as a full disk. Only the superuser may mount
