@@ -26,7 +26,7 @@ public:
     virtual std::error_code Finish() = 0;
     // Closes without finishing, after a failure.
     virtual void Abandon() = 0;
-    // Gives the new file the old one's permission bits.
+    // Gives the new file the old one's permission bits; a sink that is no disk file keeps none.
     virtual std::error_code KeepPermissions(unsigned mode);
     virtual std::error_code Rename(const std::string& from, const std::string& to);
     virtual std::error_code SyncFolder(const std::string& folder);
