@@ -1,7 +1,11 @@
 #include "app/MainController.h"
 
 #include "charts/ChartFile.h"
+#include "charts/ChartFolder.h"
+#include "charts/ChartNames.h"
 #include "charts/qt/ctlChartControls.h"
+#include "common/AppFolder.h"
+#include "common/FileReader.h"
 #include "common/SettingsRegistry.h"
 #include "engine/CalculatorListener.h"
 #include "engine/clsCalculator.h"
@@ -15,7 +19,6 @@
 #include <QFileInfo>
 #include <QListWidget>
 #include <QTimer>
-#include <filesystem>
 
 namespace fretlore {
 
@@ -183,10 +186,31 @@ std::optional<MainController::NoteMap> MainController::NextNoteMap() {
     return map;
 }
 
+namespace {
+// The chart a stored file path names: only its name is taken, and the chart is always the
+// chart folder's file of that name, so a stale or edited setting never sends additions to a
+// file elsewhere. Empty when the name is unusable or the folder holds no such chart.
+std::string StoredChartName(const std::string& storedFile) {
+    const std::size_t slash = storedFile.rfind('/');
+    const std::string fileName =
+        slash == std::string::npos ? storedFile : storedFile.substr(slash + 1);
+    if (!fileName.ends_with(charts::kChartExtension)) {
+        return {};
+    }
+    const std::string name = charts::ChartNameOfFileName(fileName);
+    if (name.empty() || charts::ChartNameProblem(name) ||
+        KindOfPath(charts::ChartFileOf(name)) != PathKind::RegularFile) {
+        return {};
+    }
+    return name;
+}
+} // namespace
+
 void MainController::StartChart() {
-    chartFile_ = Q(settings::Text(settings::kChartFile));
-    if (!chartFile_.isEmpty() && QFileInfo(chartFile_).isFile()) {
-        chartName_ = Q(settings::Text(settings::kChartName));
+    const std::string name = StoredChartName(settings::Text(settings::kChartFile));
+    if (!name.empty()) {
+        chartName_ = Q(name);
+        chartFile_ = Q(charts::ChartFileOf(name));
     } else {
         chartName_ = QString::fromLatin1(kNoChartName);
         chartFile_.clear();
@@ -195,10 +219,12 @@ void MainController::StartChart() {
 }
 
 void MainController::ChooseChart(const QString& file, const QString& name) {
-    chartFile_ = file;
+    // The file follows from the name; an empty name is no chart.
     chartName_ = name;
+    chartFile_ =
+        file.isEmpty() || name.isEmpty() ? QString() : Q(charts::ChartFileOf(name.toStdString()));
     settings::WriteText(settings::kChartName, name.toStdString());
-    settings::WriteText(settings::kChartFile, file.toStdString());
+    settings::WriteText(settings::kChartFile, chartFile_.toStdString());
     emit ChartChanged(chartName_);
 }
 
@@ -218,8 +244,8 @@ void MainController::StartPlayer(QListWidget& devices) {
     }
     const std::string instruments = InstrumentListPath();
     player_->SetMidiFile(Q(instruments));
-    std::error_code ignored;
-    if (!std::filesystem::exists(instruments, ignored)) {
+    if (KindOfPath(instruments) == PathKind::Missing) {
+        EnsureFolder(AppFolder());
         WriteInstrumentList(instruments);
     }
     player_->SetTune(settings::Int(settings::kTune));

@@ -75,7 +75,20 @@ SingleInstance::~SingleInstance() {
 bool SingleInstance::Claim() {
     // A lock left by a copy that crashed is found stale (its process is gone) and taken over.
     if (!lock_->tryLock(0)) {
-        return false;
+        qint64 pid = 0;
+        QString host;
+        QString application;
+        if (lock_->error() == QLockFile::LockFailedError &&
+            lock_->getLockInfo(&pid, &host, &application)) {
+            return false;
+        }
+        lockProblem_ =
+            QStringLiteral("Fretlore Pro could not check for another running copy: the lock %1 "
+                           "could not be %2. It starts anyway.")
+                .arg(lockPath_, lock_->error() == QLockFile::LockFailedError
+                                    ? QStringLiteral("read")
+                                    : QStringLiteral("made"));
+        return true;
     }
     // Only the holder of the lock may replace a socket file left behind by a crash.
     QLocalServer::removeServer(socketPath_);

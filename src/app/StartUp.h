@@ -32,8 +32,12 @@ public:
     explicit SingleInstance(const QString& folder = DefaultFolder());
     ~SingleInstance() override;
 
-    // True when this is the only running copy; it then listens for later starts.
+    // False only when another copy is running and alive; this start then hands over to it.
+    // True when this is the only running copy, which then listens for later starts, and also
+    // when the lock cannot be made or read (a full runtime folder, a folder or junk in the
+    // lock's place): the program starts anyway and LockProblem() says why.
     bool Claim();
+    const QString& LockProblem() const { return lockProblem_; }
     // Asks the running copy to come to the front; false when it could not be reached.
     bool WakeFirst() const;
 
@@ -45,6 +49,7 @@ private:
     QString socketPath_;
     std::unique_ptr<QLockFile> lock_;
     QLocalServer* server_ = nullptr;
+    QString lockProblem_;
 };
 
 // The message a start with the word "fromebook" shows when another copy is running.

@@ -1,7 +1,8 @@
 #include "app/TipsFile.h"
 
-#include <filesystem>
-#include <fstream>
+#include "common/FileReader.h"
+
+#include <algorithm>
 
 namespace fretlore {
 
@@ -40,18 +41,23 @@ const std::vector<std::string>& BuiltInTips() {
 }
 
 std::vector<std::string> GatherTips(const std::string& tipFile) {
-    std::error_code error;
-    if (!std::filesystem::exists(tipFile, error)) {
-        return BuiltInTips();
+    // Only a missing file gives the tips the program comes with; one that cannot be read, is
+    // no regular file (a pipe would hold the window for good) or is too large gives none.
+    std::string bytes;
+    if (const std::error_code error = ReadRegularFile(tipFile, kSmallListCap, bytes)) {
+        const bool missing =
+            error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory;
+        return missing ? BuiltInTips() : std::vector<std::string>();
     }
     std::vector<std::string> tips;
-    std::ifstream in(tipFile, std::ios::binary);
-    std::string line;
-    while (std::getline(in, line)) {
-        std::string tip = TrimLine(line);
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        const std::size_t end = std::min(bytes.find('\n', start), bytes.size());
+        std::string tip = TrimLine(bytes.substr(start, end - start));
         if (!tip.empty()) {
             tips.push_back(std::move(tip));
         }
+        start = end + 1;
     }
     return tips;
 }

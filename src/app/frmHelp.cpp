@@ -1,5 +1,7 @@
 #include "app/frmHelp.h"
 
+#include "app/HelpBrowser.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -21,11 +23,7 @@ bool HoldsBook(const QString& folder) {
 }
 
 QString ReadPage(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {};
-    }
-    return QString::fromUtf8(file.readAll());
+    return QString::fromUtf8(ReadHelpFile(path));
 }
 
 } // namespace
@@ -46,7 +44,7 @@ QString HelpBookFolder() {
 
 frmHelp::frmHelp(const QString& bookFolder, QWidget* parent)
     : QWidget(parent, Qt::Window), folder_(bookFolder), txtSearch_(new QLineEdit),
-      lstTopics_(new QListWidget), txtPage_(new QTextBrowser) {
+      lstTopics_(new QListWidget), txtPage_(new HelpBrowser) {
     setObjectName(QStringLiteral("frmHelp"));
     setWindowTitle(QStringLiteral("Fretlore Pro Help"));
     resize(760, 520);

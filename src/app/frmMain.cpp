@@ -874,8 +874,9 @@ clsChart* frmMain::ChartView() const {
 }
 
 void frmMain::ViewCurrentChart() {
-    ShowChart(ChartSelection::File(Q(settings::Text(settings::kChartFile)),
-                                   Q(settings::Text(settings::kChartName))));
+    // The chart folder's file of the current chart's name, never a path from the settings.
+    const QString& file = controller_->ChartFile();
+    ShowChart(ChartSelection::File(file, file.isEmpty() ? QString() : controller_->ChartName()));
 }
 
 // The chord generator names the chords that clicked or typed frets form.

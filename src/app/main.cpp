@@ -71,6 +71,12 @@ int main(int argc, char* argv[]) {
 
     fretlore::QtSettingsStore settings;
     fretlore::InstallSettings(&settings);
+    // A start that could not check for another copy or use its settings file says so once.
+    for (const QString& problem : {instance.LockProblem(), settings.Problem()}) {
+        if (!problem.isEmpty()) {
+            prompter.Inform(problem.toStdString(), fretlore::MessageIcon::Exclamation);
+        }
+    }
 
     int status = 0;
     try {

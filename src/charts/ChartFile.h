@@ -27,8 +27,9 @@ struct ChartContents {
 // are skipped, so an item after a blank line is neither hidden nor lost by the next rewrite.
 ChartContents ParseChart(std::string_view utf8Text);
 
-// Reads a chart file (UTF-8, or Windows-1252 from older charts). Nothing when the file cannot
-// be read; then `error`, when given, says why.
+// Reads a chart file (UTF-8, or Windows-1252 from older charts, line by line). Nothing when
+// the file cannot be read, is no regular file or is too large; then `error`, when given, says
+// why.
 std::optional<ChartContents> ReadChartFile(const std::string& path,
                                            std::error_code* error = nullptr);
 
@@ -43,7 +44,9 @@ std::error_code RewriteChartFile(const std::string& path, const ChartContents& c
 // A new chart is an empty file; an existing file is left as it is.
 std::error_code CreateEmptyChartFile(const std::string& path);
 
-// Adds one item line at the end of a chart, as adding the current grid to a chart does.
-std::error_code AppendItemLine(const std::string& path, const ChartItem& item);
+// Adds one item line at the end of a chart, as adding the current grid to a chart does. All or
+// nothing: on failure the file is exactly as it was.
+std::error_code AppendItemLine(const std::string& path, const ChartItem& item,
+                               FileSink* sink = nullptr);
 
 } // namespace fretlore::charts

@@ -1,25 +1,21 @@
 #include "charts/ChartFolder.h"
 
 #include "common/AppFolder.h"
+#include "common/FileReader.h"
 #include "common/FileReplace.h"
 #include "common/Text.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
+#include <utility>
 
 namespace fretlore::charts {
-
-namespace fs = std::filesystem;
 
 std::string ChartFolder() {
     return AppFolder() + "Charts/";
 }
 
 bool EnsureChartFolder() {
-    std::error_code error;
-    fs::create_directories(ChartFolder(), error);
-    return fs::is_directory(ChartFolder(), error);
+    return EnsureFolder(ChartFolder());
 }
 
 std::string ChartFileOf(std::string_view chartName) {
@@ -36,21 +32,15 @@ bool EndsWith(std::string_view text, std::string_view end) {
     return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
 }
 
-// The file names in the chart folder, leaving out rewrites that never finished.
+// The file names in the chart folder, leaving out folders and rewrites that never finished. A
+// folder that cannot be searched lists what could be read, perhaps nothing.
 std::vector<std::string> ChartFolderFileNames() {
     std::vector<std::string> names;
-    std::error_code error;
-    fs::directory_iterator entry(ChartFolder(), error);
-    for (; !error && entry != fs::directory_iterator(); entry.increment(error)) {
-        std::error_code kindError;
-        if (entry->is_directory(kindError)) {
+    for (FolderEntry& entry : ListFolder(ChartFolder())) {
+        if (entry.isFolder || entry.name.size() <= 4 || EndsWith(entry.name, kPendingSuffix)) {
             continue;
         }
-        std::string name = entry->path().filename().string();
-        if (name.size() <= 4 || EndsWith(name, kPendingSuffix)) {
-            continue;
-        }
-        names.push_back(std::move(name));
+        names.push_back(std::move(entry.name));
     }
     return names;
 }
@@ -58,15 +48,19 @@ std::vector<std::string> ChartFolderFileNames() {
 } // namespace
 
 std::vector<std::string> ListChartNames() {
-    std::vector<std::string> charts;
+    // Each name is folded to lower case once, not at every comparison of the sort.
+    std::vector<std::pair<std::string, std::string>> keyed;
     for (const std::string& fileName : ChartFolderFileNames()) {
-        charts.push_back(ChartNameOfFileName(fileName));
+        std::string name = ChartNameOfFileName(fileName);
+        std::string folded = ToLower(name);
+        keyed.emplace_back(std::move(folded), std::move(name));
     }
-    std::sort(charts.begin(), charts.end(), [](const std::string& a, const std::string& b) {
-        const std::string lowerA = ToLower(a);
-        const std::string lowerB = ToLower(b);
-        return lowerA != lowerB ? lowerA < lowerB : a < b;
-    });
+    std::sort(keyed.begin(), keyed.end());
+    std::vector<std::string> charts;
+    charts.reserve(keyed.size());
+    for (auto& [folded, name] : keyed) {
+        charts.push_back(std::move(name));
+    }
     return charts;
 }
 

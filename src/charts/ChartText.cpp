@@ -86,7 +86,20 @@ std::string Windows1252ToUtf8(std::string_view bytes) {
 }
 
 std::string DecodeChartBytes(std::string_view bytes) {
-    return IsValidUtf8(bytes) ? std::string(bytes) : Windows1252ToUtf8(bytes);
+    std::string text;
+    text.reserve(bytes.size());
+    while (!bytes.empty()) {
+        const std::size_t end = bytes.find('\n');
+        const std::string_view line =
+            bytes.substr(0, end == std::string_view::npos ? bytes.size() : end + 1);
+        if (IsValidUtf8(line)) {
+            text += line;
+        } else {
+            text += Windows1252ToUtf8(line);
+        }
+        bytes.remove_prefix(line.size());
+    }
+    return text;
 }
 
 std::vector<std::string> SplitChartLines(std::string_view text) {

@@ -14,7 +14,9 @@ bool IsValidUtf8(std::string_view bytes);
 // Windows-1252 bytes as UTF-8.
 std::string Windows1252ToUtf8(std::string_view bytes);
 
-// The file's bytes as UTF-8: unchanged when they are valid UTF-8, else read as Windows-1252.
+// The file's bytes as UTF-8, line by line: a line that is valid UTF-8 is kept as it is, any
+// other line is read as Windows-1252. A chart saved in UTF-8 that gained one stray Western
+// byte keeps the accents of all its other lines.
 std::string DecodeChartBytes(std::string_view bytes);
 
 // The lines of a text, each without its line end. Lines end in CR LF or LF; a last line

@@ -6,11 +6,12 @@
 #include "cli/Commands.h"
 #include "cli/JsonWriter.h"
 #include "cli/PrintableText.h"
+#include "common/FileReader.h"
+#include "common/FileReplace.h"
 #include "common/Text.h"
 #include "midi/InstrumentList.h"
 
 #include <algorithm>
-#include <filesystem>
 
 namespace fretlore::cli {
 
@@ -20,16 +21,27 @@ using namespace fretlore::charts;
 
 // A first start also writes the instrument list ("genmidi.txt") when it is missing, so the
 // chooser has its names; an existing list, perhaps edited by the user, is kept.
-void WriteInstrumentListIfMissing(const Streams& io) {
+bool WriteInstrumentListIfMissing(const Streams& io) {
     const std::string path = InstrumentListPath();
-    if (std::filesystem::exists(path)) {
-        return;
+    switch (KindOfPath(path)) {
+    case PathKind::RegularFile:
+        return true;
+    case PathKind::Missing:
+        break;
+    default: {
+        std::string unused;
+        io.err << "fretlore-cli: " << path << " is there but is no instrument list ("
+               << ReadErrorText(ReadRegularFile(path, kSmallListCap, unused))
+               << "); it was left as it is\n";
+        return false;
     }
-    if (WriteInstrumentList(path)) {
-        io.out << "wrote genmidi.txt (" << InstrumentNames().size() << " instruments)\n";
-    } else {
+    }
+    if (!WriteInstrumentList(path)) {
         io.err << "fretlore-cli: could not write " << path << '\n';
+        return false;
     }
+    io.out << "wrote genmidi.txt (" << InstrumentNames().size() << " instruments)\n";
+    return true;
 }
 
 int ChartInit(const Streams& io) {
@@ -46,8 +58,7 @@ int ChartInit(const Streams& io) {
                << outcome.error.message() << '\n';
         return kExitFailure;
     }
-    WriteInstrumentListIfMissing(io);
-    return kExitOk;
+    return WriteInstrumentListIfMissing(io) ? kExitOk : kExitFailure;
 }
 
 int ChartList(const Streams& io, bool json) {
@@ -136,7 +147,7 @@ int ChartShow(const std::string& name, const Streams& io, bool json) {
     const auto chart = ReadChartFile(ChartFileOf(name), &error);
     if (!chart) {
         io.err << "fretlore-cli: the chart file " << Printable(ChartFileOf(name))
-               << " could not be read: " << Printable(error.message()) << '\n';
+               << " could not be read: " << Printable(ReadErrorText(error)) << '\n';
         return kExitFailure;
     }
     if (json) {

@@ -3,6 +3,7 @@
 #include "cli/ChartArgument.h"
 #include "cli/DrawAndPlay.h"
 #include "cli/PrintableText.h"
+#include "common/FileReplace.h"
 #include "neck/NeckLabels.h"
 
 namespace fretlore::cli {
@@ -17,12 +18,15 @@ int RunChartPdf(const CommandLine& line, const Streams& io) {
     if (!CheckChartName(name, io, status)) {
         return status;
     }
+    io.out.flush();
     const ChartPdfResult pdf = WriteChartPdfFile(ChartFileOf(name), name, file, StoredNeckLabels());
     if (!pdf.error.empty()) {
         io.err << "fretlore-cli: " << pdf.error << '\n';
         return kExitFailure;
     }
-    io.out << "wrote " << Printable(file) << ": " << Printable(name) << " Chart [" << pdf.items
+    // A sheet sent to the standard output is not followed there by this report.
+    std::ostream& report = file == kStandardOutput ? io.err : io.out;
+    report << "wrote " << Printable(file) << ": " << Printable(name) << " Chart [" << pdf.items
            << " Items], " << pdf.pages << (pdf.pages == 1 ? " page\n" : " pages\n");
     return kExitOk;
 }

@@ -85,9 +85,11 @@ int PlayToFile(const CommandLine& line, const Streams& io, const PlayOptions& op
         Perform(output, player, options, scale, code);
     }
 
+    // What went to the standard output before the song must be out before it.
+    io.out.flush();
     if (const auto midi = line.Value("midi")) {
-        if (!WriteStandardMidiFile(*midi, recorder.Messages())) {
-            io.err << "fretlore-cli: cannot write '" << *midi << "'\n";
+        if (const std::error_code error = SaveStandardMidiFile(*midi, recorder.Messages())) {
+            io.err << "fretlore-cli: cannot write '" << *midi << "': " << error.message() << '\n';
             return kExitFailure;
         }
         return kExitOk;

@@ -1,6 +1,7 @@
 #include "cli/ChordSelection.h"
 #include "cli/DrawAndPlay.h"
 #include "cli/ScaleSelection.h"
+#include "common/FileReplace.h"
 #include "common/Text.h"
 #include "common/qt/OffscreenApplication.h"
 #include "neck/Fretboard.h"
@@ -11,6 +12,7 @@
 #include "theory/NoteSpelling.h"
 #include "theory/Notes.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <cstdio>
 #include <memory>
@@ -207,8 +209,19 @@ int RunRender(const CommandLine& line, const Streams& io) {
     QImage image = surface.Bitmap();
     // The file holds plain pixels; a viewer shows them one to one.
     image.setDevicePixelRatio(1.0);
-    if (!image.save(QString::fromStdString(*png), "PNG")) {
-        io.err << "fretlore-cli: could not write " << *png << '\n';
+    // The picture is made whole in memory and then replaces the file at once, so a full disk
+    // leaves the old picture as it was.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG")) {
+        io.err << "fretlore-cli: could not draw the picture for " << *png << '\n';
+        return kExitFailure;
+    }
+    io.out.flush();
+    if (const std::error_code error =
+            ReplaceFileAtomically(*png, std::string_view(bytes.constData(), bytes.size()))) {
+        io.err << "fretlore-cli: could not write " << *png << ": " << error.message() << '\n';
         return kExitFailure;
     }
     return kExitOk;

@@ -24,12 +24,20 @@ std::string AppFolder() {
     } else if (const char* home = std::getenv("HOME"); home != nullptr && *home) {
         folder = std::string(home) + "/.local/share/Fretlore Pro";
     } else {
-        folder = std::filesystem::temp_directory_path().string() + "/Fretlore Pro";
+        std::error_code ignored;
+        folder = std::filesystem::temp_directory_path(ignored).string() + "/Fretlore Pro";
     }
-    folder = WithOneSlash(folder);
-    std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
-    return folder;
+    return WithOneSlash(folder);
+}
+
+} // namespace fretlore
+
+namespace fretlore {
+
+bool EnsureFolder(const std::string& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    return std::filesystem::is_directory(folder, error);
 }
 
 } // namespace fretlore

@@ -1,9 +1,10 @@
 #include "midi/InstrumentList.h"
 
 #include "common/AppFolder.h"
+#include "common/FileReader.h"
 #include "common/FileReplace.h"
 
-#include <fstream>
+#include <algorithm>
 
 namespace fretlore {
 
@@ -60,12 +61,19 @@ bool WriteInstrumentList(const std::string& path) {
 
 std::vector<std::string> ReadInstrumentList(const std::string& path) {
     std::vector<std::string> lines;
-    std::ifstream in(path, std::ios::binary);
-    for (std::string line; std::getline(in, line);) {
+    std::string bytes;
+    if (ReadRegularFile(path, kSmallListCap, bytes)) {
+        return lines;
+    }
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        const std::size_t end = std::min(bytes.find('\n', start), bytes.size());
+        std::string line = bytes.substr(start, end - start);
         if (!line.empty() && line.back() == '\r') {
             line.pop_back();
         }
-        lines.push_back(line);
+        lines.push_back(std::move(line));
+        start = end + 1;
     }
     return lines;
 }

@@ -67,7 +67,12 @@ std::string StandardMidiFileBytes(const std::vector<TimedMessage>& messages) {
 }
 
 bool WriteStandardMidiFile(const std::string& path, const std::vector<TimedMessage>& messages) {
-    return !ReplaceFileAtomically(path, StandardMidiFileBytes(messages));
+    return !SaveStandardMidiFile(path, messages);
+}
+
+std::error_code SaveStandardMidiFile(const std::string& path,
+                                     const std::vector<TimedMessage>& messages) {
+    return ReplaceFileAtomically(path, StandardMidiFileBytes(messages));
 }
 
 } // namespace fretlore

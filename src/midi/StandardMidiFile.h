@@ -3,6 +3,7 @@
 #include "midi/RecordingBackend.h"
 
 #include <string>
+#include <system_error>
 #include <vector>
 
 // A Standard MIDI File (format 0, one track) of exactly the messages given, each at its time
@@ -15,7 +16,10 @@ inline constexpr int kMidiFileMicrosecondsPerQuarter = 500000;
 
 std::string StandardMidiFileBytes(const std::vector<TimedMessage>& messages);
 
-// Writes the file, replacing any file of that name only when the whole file was written.
+// Writes the file, replacing any file of that name only when the whole file was written ("-"
+// is the standard output). SaveStandardMidiFile says why it failed.
 bool WriteStandardMidiFile(const std::string& path, const std::vector<TimedMessage>& messages);
+std::error_code SaveStandardMidiFile(const std::string& path,
+                                     const std::vector<TimedMessage>& messages);
 
 } // namespace fretlore

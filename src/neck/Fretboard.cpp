@@ -9,6 +9,7 @@
 #include "theory/NoteSpelling.h"
 #include "theory/Notes.h"
 
+#include <array>
 #include <vector>
 
 namespace fretlore {
@@ -449,12 +450,24 @@ void Fretboard::MapNotes(const std::string& mapNotes, bool withNames, bool asCha
         starMarks_ = !starMarks_;
     }
 
-    for (const std::string& note : notes) {
-        // Spelled names such as "Bbb" or "E#" are placed by the pitch they sound.
-        const int pitchClass = PitchClassOfName(note);
-        if (pitchClass < 0) {
+    // Spelled names such as "Bbb" or "E#" are placed by the pitch they sound. A pitch named
+    // again later would only be drawn over, so each is drawn once, under the last name it was
+    // given: a map of thousands of notes draws no more than the twelve pitches of the neck.
+    std::vector<int> pitchClasses(notes.size(), -1);
+    std::array<std::size_t, 12> lastNamed{};
+    lastNamed.fill(notes.size());
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+        pitchClasses[i] = PitchClassOfName(notes[i]);
+        if (pitchClasses[i] >= 0) {
+            lastNamed[static_cast<std::size_t>(pitchClasses[i])] = i;
+        }
+    }
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+        const int pitchClass = pitchClasses[i];
+        if (pitchClass < 0 || lastNamed[static_cast<std::size_t>(pitchClass)] != i) {
             continue;
         }
+        const std::string& note = notes[i];
         for (int string = 1; string <= 6; ++string) {
             const int open = OpenStringNote(string).value_or(0);
             for (int fret = 0; fret <= kHighestFret; ++fret) {

@@ -308,6 +308,27 @@ TEST_F(PlaybackTest, ARememberedChartThatIsGoneGivesNoCurrentChart) {
     EXPECT_TRUE(prompter_.shown.empty());
 }
 
+// A stored path only names the chart: additions always go to the chart folder's file of that
+// name, never to a file elsewhere.
+TEST_F(PlaybackTest, ARememberedPathOutsideTheChartFolderOnlyNamesTheChart) {
+    const test::TempFolder elsewhere;
+    const std::string outside = (elsewhere.Path() / "Prog_Hotel.cht").string();
+    test::WriteWholeFile(outside, "not a chart of the folder");
+    settings::WriteText(settings::kChartName, "Prog_Hotel");
+    settings::WriteText(settings::kChartFile, outside);
+    Start();
+    EXPECT_EQ(ChartLabel(), QStringLiteral("Chart: Prog_Hotel"));
+    EXPECT_EQ(window_->Controller().ChartFile(), QString::fromStdString(ChartPath("Prog_Hotel")));
+    ASSERT_FALSE(window_->Controller().AddToChart({"Chord: C Major (1)", "0,6"}));
+    EXPECT_EQ(test::ReadWholeFile(outside), "not a chart of the folder");
+
+    // A stored file that is no chart names none.
+    window_.reset();
+    settings::WriteText(settings::kChartFile, (elsewhere.Path() / "notes.txt").string());
+    Start();
+    EXPECT_TRUE(window_->Controller().ChartFile().isEmpty());
+}
+
 TEST_F(PlaybackTest, AChartFileThatVanishesWhileRunningPlaysAsAnEmptyChart) {
     Start();
     SelectChart(QStringLiteral("End_1"));

@@ -133,10 +133,36 @@ TEST(ChartText, DecodesUtf8AsIsAndWindowsCodePageOtherwise) {
     EXPECT_EQ(DecodeChartBytes("plain"), "plain");
 }
 
+// A UTF-8 chart that gained one stray Western byte keeps the accents of its other lines.
+TEST(ChartText, DecodesEachLineByItself) {
+    EXPECT_EQ(DecodeChartBytes("DESC:Caf\xC3\xA9\r\nMap: Ol\xE9~E-G~True\r\nDESC:na\xC3\xAFve"),
+              "DESC:Caf\xC3\xA9\r\nMap: Ol\xC3\xA9~E-G~True\r\nDESC:na\xC3\xAFve");
+    test::TempFolder temp;
+    const std::string path = (temp.Path() / "Mixed.cht").string();
+    test::WriteWholeFile(path,
+                         "DESC:Bj\xC3\xB6rk\r\nDESC: \x96 live\r\nChord: C Major (1)~0,6\r\n");
+    const auto chart = ReadChartFile(path);
+    ASSERT_TRUE(chart);
+    EXPECT_EQ(chart->description, "Bj\xC3\xB6rk \xE2\x80\x93 live");
+    ASSERT_FALSE(RewriteChartFile(path, *chart));
+    EXPECT_EQ(ReadWholeFile(path),
+              "DESC:Bj\xC3\xB6rk \xE2\x80\x93 live\r\nChord: C Major (1)~0,6\r\n");
+}
+
 TEST(ChartText, SplitsCrLfAndLfLines) {
     EXPECT_EQ(SplitChartLines("a\r\nb\nc"), (std::vector<std::string>{"a", "b", "c"}));
     EXPECT_EQ(SplitChartLines("a\r\n\r\n"), (std::vector<std::string>{"a", ""}));
     EXPECT_TRUE(SplitChartLines("").empty());
+}
+
+// True when no temporary file of a rewrite is left in the folder.
+bool NoTemporaryFilesIn(const fs::path& folder) {
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().string().ends_with(kPendingSuffix)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // Writes the first `failAfter` bytes to the disk and then fails, as a full disk does; or, with
@@ -184,12 +210,12 @@ TEST(ChartRewrite, FailureAfterAnyByteLeavesTheOldChartWhole) {
         FailingSink sink(failAfter);
         EXPECT_EQ(RewriteChartFile(path, moved, &sink), std::errc::no_space_on_device);
         EXPECT_EQ(ReadWholeFile(path), old) << "failed after " << failAfter;
-        EXPECT_FALSE(fs::exists(PendingNameOf(path)));
+        EXPECT_TRUE(NoTemporaryFilesIn(temp.Path()));
     }
     FailingSink unflushed(newSize, true);
     EXPECT_EQ(RewriteChartFile(path, moved, &unflushed), std::errc::io_error);
     EXPECT_EQ(ReadWholeFile(path), old);
-    EXPECT_FALSE(fs::exists(PendingNameOf(path)));
+    EXPECT_TRUE(NoTemporaryFilesIn(temp.Path()));
     FailingSink roomy(newSize);
     EXPECT_FALSE(RewriteChartFile(path, moved, &roomy));
     EXPECT_EQ(ReadWholeFile(path), ChartBytes(moved));
@@ -218,6 +244,29 @@ TEST(ChartAppend, AddsOneCrLfLineAfterTheOthers) {
     // Creating a chart that is already there keeps its items.
     EXPECT_FALSE(CreateEmptyChartFile(path));
     EXPECT_EQ(ReadWholeFile(path), "Chord: C Major (1)~0,6\r\nMap: C~C-E-G~True\r\n");
+    // A last line left without its end by another program is ended before the new one.
+    test::WriteWholeFile(path, "DESC:x\r\nChord: C Major (1)~0,6");
+    ASSERT_FALSE(AppendItemLine(path, {"Map: C", "C-E-G~True"}));
+    EXPECT_EQ(ReadWholeFile(path), "DESC:x\r\nChord: C Major (1)~0,6\r\nMap: C~C-E-G~True\r\n");
+}
+
+// A full disk at any byte of an addition leaves the chart exactly as it was, so the next
+// addition is not glued to half a line.
+TEST(ChartAppend, FailureAtAnyByteLeavesTheChartAsItWas) {
+    test::TempFolder temp;
+    const std::string path = (temp.Path() / "Prog_Hotel.cht").string();
+    const std::string old = "DESC:old\r\nChord: B Minor (1)~7,1\r\n";
+    test::WriteWholeFile(path, old);
+    const ChartItem added{"Chord: C Major (1)", "0,6"};
+    const std::size_t newSize = old.size() + charts::ItemLine(added).size() + kLineEnd.size();
+    for (std::size_t failAfter = 0; failAfter < newSize; failAfter += 3) {
+        FailingSink sink(failAfter);
+        EXPECT_EQ(AppendItemLine(path, added, &sink), std::errc::no_space_on_device);
+        EXPECT_EQ(ReadWholeFile(path), old) << "failed after " << failAfter;
+    }
+    EXPECT_TRUE(NoTemporaryFilesIn(temp.Path()));
+    ASSERT_FALSE(AppendItemLine(path, added));
+    EXPECT_EQ(ReadWholeFile(path), old + "Chord: C Major (1)~0,6\r\n");
 }
 
 } // namespace

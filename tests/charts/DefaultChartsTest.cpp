@@ -7,6 +7,7 @@
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace fretlore::charts {
 namespace {
@@ -46,6 +47,20 @@ TEST(DefaultCharts, NeverReplaceAChartTheUserAlreadyHas) {
     EXPECT_EQ(ReadWholeFile(ChartFolder() + "prog_house.cht"), mine);
     EXPECT_EQ(ReadWholeFile(ChartFolder() + "End_1.cht"), mine);
     EXPECT_FALSE(fs::exists(ChartFolder() + "Prog_House.cht"));
+}
+
+// Two first starts at once both succeed: each writes through a temporary file of its own.
+TEST(DefaultCharts, TwoFirstStartsAtOnceBothSucceed) {
+    for (int round = 0; round < 10; ++round) {
+        test::ScopedDataDir data;
+        DefaultChartsOutcome other;
+        std::thread second([&] { other = WriteDefaultChartFiles(); });
+        const DefaultChartsOutcome first = WriteDefaultChartFiles();
+        second.join();
+        EXPECT_FALSE(first.error) << first.error.message();
+        EXPECT_FALSE(other.error) << other.error.message();
+        EXPECT_EQ(ListChartNames().size(), DefaultCharts().size());
+    }
 }
 
 TEST(DefaultCharts, UnreachableFolderIsSilentOtherFailuresAreShown) {

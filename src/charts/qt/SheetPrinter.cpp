@@ -1,8 +1,10 @@
 #include "charts/qt/SheetPrinter.h"
 
+#include "common/FileReplace.h"
 #include "common/Twips.h"
 #include "neck/qt/PainterSurface.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -47,14 +49,27 @@ int PrintSheet(QPagedPaintDevice& device, const ChartSheet& sheet, const PageDon
 }
 
 QString WriteSheetPdf(const ChartSheet& sheet, const QString& pdfPath, const PageDone& pageDone) {
-    QPdfWriter pdf(pdfPath);
-    pdf.setCreator(QStringLiteral("Fretlore Pro"));
-    pdf.setTitle(QString::fromStdString(sheet.title));
-    pdf.setPageSize(QPageSize(QPageSize::A4));
-    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-    pdf.setResolution(1200);
-    if (PrintSheet(pdf, sheet, pageDone) == 0) {
-        return QStringLiteral("the file %1 could not be written").arg(pdfPath);
+    // The sheet is printed whole into memory first and then replaces the file at once, so a
+    // full disk or a crash on the way leaves the old sheet as it was, never a sheet without
+    // its end.
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter pdf(&buffer);
+        pdf.setCreator(QStringLiteral("Fretlore Pro"));
+        pdf.setTitle(QString::fromStdString(sheet.title));
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        pdf.setResolution(1200);
+        if (PrintSheet(pdf, sheet, pageDone) == 0) {
+            return QStringLiteral("the sheet for %1 could not be printed").arg(pdfPath);
+        }
+    }
+    if (const std::error_code error = ReplaceFileAtomically(
+            pdfPath.toStdString(), std::string_view(bytes.constData(), bytes.size()))) {
+        return QStringLiteral("the file %1 could not be written: %2")
+            .arg(pdfPath, QString::fromStdString(error.message()));
     }
     return {};
 }

@@ -9,8 +9,10 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QSet>
 #include <QSignalBlocker>
 #include <QToolButton>
+#include <algorithm>
 #include <filesystem>
 
 namespace fretlore {
@@ -285,11 +287,27 @@ void ctlChartControls::SaveChart() {
 
 void ctlChartControls::ListChartFiles() {
     QSignalBlocker quiet(lstCharts_);
+    // Names already listed are looked up in a set, and a first filling adds the whole sorted
+    // list at once, so a folder of thousands of charts lists in time linear in their number.
+    QSet<QString> listed;
+    for (int row = 0; row < lstCharts_->count(); ++row) {
+        listed.insert(lstCharts_->item(row)->text());
+    }
+    QStringList fresh;
     for (const std::string& name : ListChartNames()) {
-        const QString chartName = Q(name);
-        if (lstCharts_->findItems(chartName, Qt::MatchExactly | Qt::MatchCaseSensitive).isEmpty()) {
-            InsertChartSorted(chartName);
+        QString chartName = Q(name);
+        if (!listed.contains(chartName)) {
+            listed.insert(chartName);
+            fresh.push_back(std::move(chartName));
         }
+    }
+    std::sort(fresh.begin(), fresh.end(), ChartNameBefore);
+    if (lstCharts_->count() == 0) {
+        lstCharts_->addItems(fresh);
+        return;
+    }
+    for (const QString& chartName : fresh) {
+        InsertChartSorted(chartName);
     }
 }
 
@@ -452,12 +470,19 @@ void ctlChartControls::ItemListClick() {
 }
 
 int ctlChartControls::InsertChartSorted(const QString& chartName) {
-    int row = 0;
-    while (row < lstCharts_->count() && ChartNameBefore(lstCharts_->item(row)->text(), chartName)) {
-        ++row;
+    // The list is kept sorted, so the place is found by halving.
+    int low = 0;
+    int high = lstCharts_->count();
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (ChartNameBefore(lstCharts_->item(middle)->text(), chartName)) {
+            low = middle + 1;
+        } else {
+            high = middle;
+        }
     }
-    lstCharts_->insertItem(row, chartName);
-    return row;
+    lstCharts_->insertItem(low, chartName);
+    return low;
 }
 
 int ctlChartControls::CurrentItemRow() const {

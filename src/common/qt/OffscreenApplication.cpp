@@ -21,11 +21,18 @@ std::unique_ptr<QGuiApplication> MakeOffscreenApplication() {
         return nullptr;
     }
     qInstallMessageHandler(KeepSessionNotesQuiet);
-    static int argc = 3;
     static char name[] = "fretlore-cli";
     static char platformOption[] = "-platform";
     static char platform[] = "offscreen";
-    static char* argv[] = {name, platformOption, platform, nullptr};
+    // The application takes the platform words out of the list it is given, so every new one
+    // (a second command in the same process) is handed the full list again.
+    static int argc = 0;
+    static char* argv[4] = {};
+    argc = 3;
+    argv[0] = name;
+    argv[1] = platformOption;
+    argv[2] = platform;
+    argv[3] = nullptr;
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 

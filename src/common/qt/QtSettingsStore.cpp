@@ -1,20 +1,58 @@
 #include "common/qt/QtSettingsStore.h"
 
+#include "common/FileReader.h"
+
+#include <QStandardPaths>
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+
 namespace fretlore {
 
 namespace {
 const QString kGroup = QStringLiteral("Settings/");
+
+// Where the settings file of the user's configuration folder is.
+QString UserSettingsPath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/Fretlore Pro/Fretlore Pro.ini");
 }
 
-QtSettingsStore::QtSettingsStore()
-    : settings_(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Fretlore Pro"),
-                QStringLiteral("Fretlore Pro")) {}
+// Why the file at `path` must not be read as settings; empty when it may.
+QString SettingsFileProblem(const QString& path) {
+    struct stat info {};
+    const std::string file = path.toStdString();
+    if (::stat(file.c_str(), &info) != 0) {
+        return errno == ENOENT ? QString() : QString::fromStdString(std::strerror(errno));
+    }
+    if (!S_ISREG(info.st_mode)) {
+        return QString::fromStdString(make_error_code(FileReadError::NotRegularFile).message());
+    }
+    if (static_cast<unsigned long long>(info.st_size) > kSmallListCap) {
+        return QString::fromStdString(make_error_code(FileReadError::TooLarge).message());
+    }
+    return {};
+}
+} // namespace
 
-QtSettingsStore::QtSettingsStore(const QString& iniPath)
-    : settings_(iniPath, QSettings::IniFormat) {}
+QtSettingsStore::QtSettingsStore() : QtSettingsStore(UserSettingsPath()) {}
+
+QtSettingsStore::QtSettingsStore(const QString& iniPath) {
+    const QString problem = SettingsFileProblem(iniPath);
+    if (problem.isEmpty()) {
+        settings_ = std::make_unique<QSettings>(iniPath, QSettings::IniFormat);
+    } else {
+        problem_ = QStringLiteral("The settings file %1 cannot be used (%2); settings are not "
+                                  "saved this time.")
+                       .arg(iniPath, problem);
+    }
+}
 
 std::string QtSettingsStore::GetText(const std::string& key, const std::string& fallback) const {
-    const QVariant value = settings_.value(kGroup + QString::fromStdString(key));
+    if (!settings_) {
+        return memory_.GetText(key, fallback);
+    }
+    const QVariant value = settings_->value(kGroup + QString::fromStdString(key));
     if (!value.isValid() || !value.canConvert<QString>()) {
         return fallback;
     }
@@ -22,8 +60,12 @@ std::string QtSettingsStore::GetText(const std::string& key, const std::string& 
 }
 
 void QtSettingsStore::SetText(const std::string& key, const std::string& value) {
-    settings_.setValue(kGroup + QString::fromStdString(key), QString::fromStdString(value));
-    settings_.sync();
+    if (!settings_) {
+        memory_.SetText(key, value);
+        return;
+    }
+    settings_->setValue(kGroup + QString::fromStdString(key), QString::fromStdString(value));
+    settings_->sync();
 }
 
 } // namespace fretlore

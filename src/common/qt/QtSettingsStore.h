@@ -3,11 +3,15 @@
 #include "common/SettingsStore.h"
 
 #include <QSettings>
+#include <QString>
+#include <memory>
 
 namespace fretlore {
 
 // The settings as an INI file in the user's configuration folder ("Fretlore Pro"), group
-// "Settings". Every write is synced at once so a crash loses nothing.
+// "Settings". Every write is synced at once so a crash loses nothing. A settings file that is
+// no regular file (a pipe would hold the start for good) or is far too large is left alone:
+// the settings are then kept in memory for this run and Problem() says why.
 class QtSettingsStore final : public SettingsStore {
 public:
     QtSettingsStore();
@@ -17,8 +21,13 @@ public:
     std::string GetText(const std::string& key, const std::string& fallback) const override;
     void SetText(const std::string& key, const std::string& value) override;
 
+    // Empty while the settings file is in use.
+    const QString& Problem() const { return problem_; }
+
 private:
-    mutable QSettings settings_;
+    std::unique_ptr<QSettings> settings_;
+    MemorySettingsStore memory_;
+    QString problem_;
 };
 
 } // namespace fretlore

@@ -92,8 +92,8 @@ WaveRenderResult RenderWave(const std::vector<TimedMessage>& messages, const std
         file[headerSize + 2 * i] = static_cast<char>(value & 0xFFu);
         file[headerSize + 2 * i + 1] = static_cast<char>(value >> 8);
     }
-    if (ReplaceFileAtomically(path, file)) {
-        return {false, "cannot write '" + path + "'"};
+    if (const std::error_code error = ReplaceFileAtomically(path, file)) {
+        return {false, "cannot write '" + path + "': " + error.message()};
     }
     return {true, {}};
 }
