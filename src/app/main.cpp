@@ -39,12 +39,15 @@ int main(int argc, char* argv[]) {
 
         fretlore::frmMain window(fretlore::FreshDictionaries());
         prompter.SetParent(&window);
+        QObject::connect(&instance, &fretlore::SingleInstance::OpenChartFiles, &window,
+                         &fretlore::frmMain::OpenChartFiles);
         QObject::connect(&instance, &fretlore::SingleInstance::ComeForward, &window,
                          &fretlore::frmMain::ComeForward);
         QObject::connect(&window, &fretlore::frmMain::Unloaded, &app, &QApplication::quit,
                          Qt::QueuedConnection);
         fretlore::InstallFirstPaintProbe(&window);
         window.Load();
+        window.OpenChartFiles(fretlore::ChartFileArguments(QApplication::arguments()));
         window.show();
         splash.close();
         status = QApplication::exec();
