@@ -336,11 +336,20 @@ void frmMain::BuildFileMenu() {
     QAction* exportChart = mnuFile_->addAction(QStringLiteral("&Export..."));
     QAction* rename = mnuFile_->addAction(QStringLiteral("&Rename..."));
     QAction* remove = mnuFile_->addAction(QStringLiteral("&Delete"));
+    mnuFile_->addSeparator();
+    QAction* preview = mnuFile_->addAction(QStringLiteral("Print Pre&view..."));
     connect(open, &QAction::triggered, this,
             [this] { OpenChartFiles(documents_->ChooseChartFiles()); });
     connect(exportChart, &QAction::triggered, documents_, &ChartDocumentActions::ExportChart);
     connect(rename, &QAction::triggered, documents_, &ChartDocumentActions::RenameChart);
     connect(remove, &QAction::triggered, documents_, &ChartDocumentActions::DeleteChart);
+    // The current chart's sheet opens with the preview of its printed pages over it.
+    connect(preview, &QAction::triggered, this, [this] {
+        ShowChart(ChartSelection::File(chartControl_->ChartFile(), chartControl_->ChartName()));
+        if (chartView_ && chartView_->ChartForm() != nullptr) {
+            chartView_->ChartForm()->PrintPreview();
+        }
+    });
     // What needs a current chart, or charts that are not playing, is offered only then.
     connect(mnuFile_, &QMenu::aboutToShow, this, [=, this] {
         const bool free = !controller_->Playing();
@@ -348,6 +357,7 @@ void frmMain::BuildFileMenu() {
         exportChart->setEnabled(documents_->HasChart());
         rename->setEnabled(free && documents_->HasChart());
         remove->setEnabled(free && documents_->HasChart());
+        preview->setEnabled(documents_->HasChart());
     });
 }
 

@@ -3,7 +3,10 @@
 #include "charts/ChartFolder.h"
 #include "charts/qt/ChartDocumentActions.h"
 #include "charts/qt/FileChooser.h"
+#include "charts/qt/PrintPreview.h"
+#include "charts/qt/clsChart.h"
 #include "charts/qt/ctlChartControls.h"
+#include "charts/qt/frmChart.h"
 #include "support/ScopedTrash.h"
 
 #include <QApplication>
@@ -12,6 +15,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMimeData>
+#include <QPrintPreviewDialog>
 #include <QProcess>
 #include <QUrl>
 #include <filesystem>
@@ -213,6 +217,21 @@ TEST_F(ChartDocuments, DeleteMovesTheChartToTheTrash) {
     EXPECT_NE(ChartLabel(), QStringLiteral("Chart: End_1"));
 }
 
+TEST_F(ChartDocuments, PrintPreviewShowsTheCurrentChartAsPrinted) {
+    Start();
+    Charts().SelectChart(QStringLiteral("End_1"));
+    QStringList previews;
+    InstallPrintPreviewRunner([&](QPrintPreviewDialog& dialog) {
+        previews << dialog.windowTitle();
+        return 0;
+    });
+    ChooseFile(QStringLiteral("Print Pre&view..."));
+    InstallPrintPreviewRunner({});
+    EXPECT_EQ(previews, QStringList{QStringLiteral("Print Preview - End_1 Chart [3 Items]")});
+    ASSERT_NE(window_->ChartView(), nullptr);
+    window_->ChartView()->ChartForm()->close();
+}
+
 TEST_F(ChartDocuments, WithoutACurrentChartOnlyOpenIsOffered) {
     Start();
     for (const std::string& name : charts::ListChartNames()) {
@@ -222,7 +241,7 @@ TEST_F(ChartDocuments, WithoutACurrentChartOnlyOpenIsOffered) {
     Start();
     emit window_->FileMenu()->aboutToShow();
     EXPECT_TRUE(Item(window_->FileMenu(), QStringLiteral("&Open..."))->isEnabled());
-    for (const char* entry : {"&Export...", "&Rename...", "&Delete"}) {
+    for (const char* entry : {"&Export...", "&Rename...", "&Delete", "Print Pre&view..."}) {
         EXPECT_FALSE(Item(window_->FileMenu(), QString::fromLatin1(entry))->isEnabled()) << entry;
     }
 }
