@@ -84,7 +84,7 @@ inline constexpr int kTitleBoxInset = 100;
 // What a character of the title block takes across the page, roughly: the name in 12 point
 // bold, the description in the sheet's face.
 inline constexpr int kTitleNameCharacterWidth = 150;
-inline constexpr int kTitleCharacterWidth = 90;
+inline constexpr int kTitleCharacterWidth = 80;
 FontSpec TitleNameFont();
 
 // Draws page `page` (from 1) of the sheet on a printer page `pageWidth` twips wide: the
