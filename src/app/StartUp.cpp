@@ -5,18 +5,26 @@
 #include "common/SettingsRegistry.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QStandardPaths>
+#include <QUrl>
 #include <QWidget>
 #include <QWindow>
+#include <memory>
+#include <utility>
 
 namespace fretlore {
 
 namespace {
 constexpr int kWakeTimeoutMs = 1000;
+// A later start speaks in lines: "open " and a percent-encoded path for each chart file, then
+// "come-forward", which ends its message.
 const QByteArray kComeForward = QByteArrayLiteral("come-forward\n");
+const QByteArray kOpen = QByteArrayLiteral("open ");
+const QString kFromEbook = QStringLiteral("fromebook");
 } // namespace
 
 int FirstStartCheck() {
@@ -45,12 +53,36 @@ QString AlreadyRunningMessage() {
                           "your tray...)");
 }
 
+QStringList ChartFileArguments(const QStringList& arguments) {
+    QStringList files;
+    const QStringList words = arguments.mid(1);
+    if (words.join(QLatin1Char(' ')) == kFromEbook) {
+        return files;
+    }
+    bool optionsEnded = false;
+    for (const QString& word : words) {
+        if (!optionsEnded && word == QStringLiteral("--")) {
+            optionsEnded = true;
+            continue;
+        }
+        if (!optionsEnded && word.startsWith(QLatin1Char('-'))) {
+            continue;
+        }
+        const QString path =
+            word.startsWith(QStringLiteral("file:")) ? QUrl(word).toLocalFile() : word;
+        if (!path.isEmpty()) {
+            files << QFileInfo(path).absoluteFilePath();
+        }
+    }
+    return files;
+}
+
 void HandOverToRunningCopy(const SingleInstance& instance, const QStringList& arguments) {
-    if (arguments.mid(1).join(QLatin1Char(' ')) == QStringLiteral("fromebook")) {
+    if (arguments.mid(1).join(QLatin1Char(' ')) == kFromEbook) {
         ActivePrompter().Message(AlreadyRunningMessage().toStdString(), kMessageTitle,
                                  MessageIcon::Warning, MessageButtons::Ok);
     }
-    instance.WakeFirst();
+    instance.WakeFirst(ChartFileArguments(arguments));
 }
 
 QString SingleInstance::DefaultFolder() {
@@ -96,11 +128,22 @@ bool SingleInstance::Claim() {
     server_->setSocketOptions(QLocalServer::UserAccessOption);
     connect(server_, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket* caller = server_->nextPendingConnection()) {
-            connect(caller, &QLocalSocket::readyRead, this, [this, caller] {
-                if (caller->readAll().startsWith(kComeForward.trimmed())) {
-                    emit ComeForward();
+            auto chartFiles = std::make_shared<QStringList>();
+            connect(caller, &QLocalSocket::readyRead, this, [this, caller, chartFiles] {
+                while (caller->canReadLine()) {
+                    const QByteArray line = caller->readLine().trimmed();
+                    if (line.startsWith(kOpen)) {
+                        *chartFiles << QString::fromUtf8(
+                            QByteArray::fromPercentEncoding(line.mid(kOpen.size())));
+                    } else if (line == kComeForward.trimmed()) {
+                        if (!chartFiles->isEmpty()) {
+                            emit OpenChartFiles(std::exchange(*chartFiles, {}));
+                        }
+                        emit ComeForward();
+                        caller->disconnectFromServer();
+                        return;
+                    }
                 }
-                caller->disconnectFromServer();
             });
             connect(caller, &QLocalSocket::disconnected, caller, &QObject::deleteLater);
         }
@@ -109,14 +152,23 @@ bool SingleInstance::Claim() {
     return true;
 }
 
-bool SingleInstance::WakeFirst() const {
+bool SingleInstance::WakeFirst(const QStringList& chartFiles) const {
     QLocalSocket socket;
     socket.connectToServer(socketPath_);
     if (!socket.waitForConnected(kWakeTimeoutMs)) {
         return false;
     }
-    socket.write(kComeForward);
-    const bool sent = socket.waitForBytesWritten(kWakeTimeoutMs);
+    QByteArray message;
+    for (const QString& file : chartFiles) {
+        message += kOpen + file.toUtf8().toPercentEncoding() + '\n';
+    }
+    message += kComeForward;
+    socket.write(message);
+    // A long list of files may take more than one write to go out.
+    bool sent = true;
+    while (sent && socket.bytesToWrite() > 0) {
+        sent = socket.waitForBytesWritten(kWakeTimeoutMs);
+    }
     socket.disconnectFromServer();
     return sent;
 }

@@ -38,10 +38,13 @@ public:
     // lock's place): the program starts anyway and LockProblem() says why.
     bool Claim();
     const QString& LockProblem() const { return lockProblem_; }
-    // Asks the running copy to come to the front; false when it could not be reached.
-    bool WakeFirst() const;
+    // Asks the running copy to open the chart files (absolute paths) and come to the front;
+    // false when it could not be reached.
+    bool WakeFirst(const QStringList& chartFiles = {}) const;
 
 signals:
+    // A later start handed over chart files to open; ComeForward follows.
+    void OpenChartFiles(const QStringList& chartFiles);
     void ComeForward();
 
 private:
@@ -55,9 +58,14 @@ private:
 // The message a start with the word "fromebook" shows when another copy is running.
 QString AlreadyRunningMessage();
 
+// The chart files named on the command line ("fretlore song.cht", or file: addresses as a
+// desktop passes them), as absolute paths: everything after the program but options, up to a
+// "--" after which every word is a file, and the lone word "fromebook".
+QStringList ChartFileArguments(const QStringList& arguments);
+
 // A later start with another copy running: the word "fromebook" (the whole command line after
-// the program) first shows the already-running message; then the running copy is asked to come
-// to the front.
+// the program) first shows the already-running message; then the running copy is handed the
+// chart files of the command line and asked to come to the front.
 void HandOverToRunningCopy(const SingleInstance& instance, const QStringList& arguments);
 
 } // namespace fretlore

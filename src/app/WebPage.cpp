@@ -1,5 +1,7 @@
 #include "app/WebPage.h"
 
+#include "Version.h"
+
 #include <QDesktopServices>
 
 namespace fretlore {
@@ -12,7 +14,7 @@ std::function<void(const QUrl&)>& Opener() {
 } // namespace
 
 QUrl ProductWebPage() {
-    return QUrl(QStringLiteral("https://fretlore.example/"));
+    return QUrl(QString::fromLatin1(kProductWebAddress));
 }
 
 void OpenProductWebPage() {

@@ -21,6 +21,7 @@
 #include "app/frmHelp.h"
 #include "app/frmTabWindow.h"
 #include "charts/DefaultCharts.h"
+#include "charts/qt/ChartDocumentActions.h"
 #include "charts/qt/clsChart.h"
 #include "charts/qt/ctlChartControls.h"
 #include "charts/qt/frmChart.h"
@@ -39,17 +40,21 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QListWidget>
 #include <QMenu>
+#include <QMimeData>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSystemTrayIcon>
 #include <QToolButton>
+#include <QUrl>
 
 // The icon is compiled into the app library; a static library's resources are registered by
 // hand, outside any namespace.
@@ -118,6 +123,7 @@ frmMain::frmMain(CalculatorDictionaries dictionaries, QWidget* parent)
     ConnectCharts();
     ConnectGenerator();
     ConnectNeck();
+    setAcceptDrops(true);
 }
 
 // The controls go first, so nothing they report on their way out reaches the window through
@@ -280,6 +286,7 @@ void frmMain::BuildMenus() {
     mnuHidden_->addSeparator();
     mnuViewChart_ = mnuHidden_->addAction(QStringLiteral("&View Current Chart"));
     mnuViewChart_->setObjectName(QStringLiteral("mnuViewChart"));
+    BuildFileMenu();
     mnuHidden_->addSeparator();
 
     QMenu* tabWindow = mnuHidden_->addMenu(QStringLiteral("Tab &Window..."));
@@ -318,6 +325,77 @@ void frmMain::BuildMenus() {
                 setWindowState(Qt::WindowNoState);
                 show();
             });
+}
+
+// Chart files: open from anywhere, export, rename and delete the current chart.
+void frmMain::BuildFileMenu() {
+    documents_ = new ChartDocumentActions(*chartControl_, *this);
+    mnuFile_ = mnuHidden_->addMenu(QStringLiteral("&File"));
+    mnuFile_->setObjectName(QStringLiteral("mnuFile"));
+    QAction* open = mnuFile_->addAction(QStringLiteral("&Open..."));
+    QAction* exportChart = mnuFile_->addAction(QStringLiteral("&Export..."));
+    QAction* rename = mnuFile_->addAction(QStringLiteral("&Rename..."));
+    QAction* remove = mnuFile_->addAction(QStringLiteral("&Delete"));
+    mnuFile_->addSeparator();
+    QAction* preview = mnuFile_->addAction(QStringLiteral("Print Pre&view..."));
+    connect(open, &QAction::triggered, this,
+            [this] { OpenChartFiles(documents_->ChooseChartFiles()); });
+    connect(exportChart, &QAction::triggered, documents_, &ChartDocumentActions::ExportChart);
+    connect(rename, &QAction::triggered, documents_, &ChartDocumentActions::RenameChart);
+    connect(remove, &QAction::triggered, documents_, &ChartDocumentActions::DeleteChart);
+    // The current chart's sheet opens with the preview of its printed pages over it.
+    connect(preview, &QAction::triggered, this, [this] {
+        ShowChart(ChartSelection::File(chartControl_->ChartFile(), chartControl_->ChartName()));
+        if (chartView_ && chartView_->ChartForm() != nullptr) {
+            chartView_->ChartForm()->PrintPreview();
+        }
+    });
+    // What needs a current chart, or charts that are not playing, is offered only then.
+    connect(mnuFile_, &QMenu::aboutToShow, this, [=, this] {
+        const bool free = !controller_->Playing();
+        open->setEnabled(free);
+        exportChart->setEnabled(documents_->HasChart());
+        rename->setEnabled(free && documents_->HasChart());
+        remove->setEnabled(free && documents_->HasChart());
+        preview->setEnabled(documents_->HasChart());
+    });
+}
+
+void frmMain::OpenChartFiles(const QStringList& paths) {
+    if (!activated_) {
+        pendingChartFiles_ << paths;
+        return;
+    }
+    if (documents_->OpenChartFiles(paths) == 0) {
+        return;
+    }
+    // The chart just opened shows with its items, unless a chart mode shows it already.
+    if (!controller_->InMode(WindowMode::ChartManager) &&
+        !controller_->InMode(WindowMode::ChartPlay)) {
+        modeItems_[static_cast<std::size_t>(WindowMode::ChartManager)]->trigger();
+    }
+}
+
+// Chart files dragged from a file manager or a mail reader are taken in when dropped.
+void frmMain::dragEnterEvent(QDragEnterEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (std::any_of(urls.begin(), urls.end(), [](const QUrl& url) { return url.isLocalFile(); })) {
+        event->acceptProposedAction();
+    }
+}
+
+void frmMain::dropEvent(QDropEvent* event) {
+    QStringList paths;
+    for (const QUrl& url : event->mimeData()->urls()) {
+        if (url.isLocalFile()) {
+            paths << url.toLocalFile();
+        }
+    }
+    if (paths.isEmpty()) {
+        return;
+    }
+    event->acceptProposedAction();
+    OpenChartFiles(paths);
 }
 
 // A mode already checked is left alone, so the key and selection stay as they are.
@@ -374,6 +452,9 @@ void frmMain::FirstActivation() {
         PlaceTabWindow();
     }
     chartControl_->SetInitialized(true);
+    if (!pendingChartFiles_.isEmpty()) {
+        OpenChartFiles(std::exchange(pendingChartFiles_, {}));
+    }
     if (settings::Int(settings::kTOD) == 1) {
         ShowTips();
     }

@@ -4,6 +4,7 @@
 #include "engine/CalculatorDictionaries.h"
 
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -18,6 +19,7 @@ class QSystemTrayIcon;
 
 namespace fretlore {
 
+class ChartDocumentActions;
 class MainController;
 class TabWindowDock;
 class clsChart;
@@ -55,6 +57,10 @@ public:
     void FirstActivation();
     // Brings the window back from the tray or from behind other windows.
     void ComeForward();
+    // Takes chart files into the chart folder (files named on the command line, handed over by
+    // a later start, or dropped on the window) and shows the last one in the chart manager.
+    // Files that come before the window is ready wait for its first activation.
+    void OpenChartFiles(const QStringList& paths);
 
     MainController& Controller() const { return *controller_; }
     ctlNeck* Neck() const { return neck_; }
@@ -62,6 +68,8 @@ public:
     QMenu* HiddenMenu() const { return mnuHidden_; }
     QMenu* HelpMenu() const { return mnuHelp_; }
     QMenu* TrayMenu() const { return mnuTray_; }
+    QMenu* FileMenu() const { return mnuFile_; }
+    ChartDocumentActions* Documents() const { return documents_; }
     frmHelp* HelpWindow() const;
     ctlMIDI* Player() const { return midi_; }
     ctlChartControls* ChartControl() const { return chartControl_; }
@@ -83,12 +91,15 @@ protected:
     bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void BuildFrame();
     void BuildMenus();
+    void BuildFileMenu();
     QAction* AddModeItem(const QString& caption, WindowMode mode);
     void OnModeItem(QAction* item, WindowMode mode);
     void ApplyWindowState();
@@ -149,10 +160,13 @@ private:
     ctlMIDI* midi_ = nullptr;
     ctlChartControls* chartControl_ = nullptr;
     QPointer<clsChart> chartView_;
+    ChartDocumentActions* documents_ = nullptr;
+    QStringList pendingChartFiles_;
 
     QMenu* mnuHidden_ = nullptr;
     QMenu* mnuHelp_ = nullptr;
     QMenu* mnuTray_ = nullptr;
+    QMenu* mnuFile_ = nullptr;
     QAction* mnuViewChart_ = nullptr;
     std::array<QAction*, 5> modeItems_{}; // by mode
     QAction* checkedModeItem_ = nullptr;

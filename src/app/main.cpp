@@ -26,9 +26,11 @@ std::optional<int> AnswerTerminalQuestion(int argc, char* argv[]) {
         }
         if (arg == "--help" || arg == "-h") {
             std::printf(
-                "Usage: fretlore [OPTION]...\n\n"
+                "Usage: fretlore [OPTION]... [--] [CHART FILE]...\n\n"
                 "%s: guitar chords, scales and charts on a drawn fretboard, with playback.\n"
-                "A second start brings the running window to the front.\n\n"
+                "Chart files (.cht) named here are opened: copied into the chart folder,\n"
+                "asking first before one of the same name is replaced. A second start hands\n"
+                "its chart files to the running window and brings it to the front.\n\n"
                 "Options:\n"
                 "  -h, --help     this help, then end\n"
                 "  -V, --version  the program's version, then end\n\n"
@@ -86,12 +88,15 @@ int main(int argc, char* argv[]) {
 
         fretlore::frmMain window(fretlore::FreshDictionaries());
         prompter.SetParent(&window);
+        QObject::connect(&instance, &fretlore::SingleInstance::OpenChartFiles, &window,
+                         &fretlore::frmMain::OpenChartFiles);
         QObject::connect(&instance, &fretlore::SingleInstance::ComeForward, &window,
                          &fretlore::frmMain::ComeForward);
         QObject::connect(&window, &fretlore::frmMain::Unloaded, &app, &QApplication::quit,
                          Qt::QueuedConnection);
         fretlore::InstallFirstPaintProbe(&window);
         window.Load();
+        window.OpenChartFiles(fretlore::ChartFileArguments(QApplication::arguments()));
         window.show();
         splash.close();
         status = QApplication::exec();

@@ -1,5 +1,6 @@
 #include "charts/ChartSheet.h"
 
+#include "Version.h"
 #include "charts/ChartItem.h"
 #include "charts/ChartNames.h"
 #include "neck/Fretboard.h"
@@ -11,6 +12,14 @@ namespace fretlore::charts {
 
 FontSpec SheetFont() {
     return FontSpec{"Tahoma", 8.25, false};
+}
+
+FontSpec TitleNameFont() {
+    return FontSpec{"Tahoma", 12, true};
+}
+
+std::string PageHeader() {
+    return std::string("Fretlore - ") + kProductWebAddress;
 }
 
 int NameLeftInCell(const std::string& name) {
@@ -55,7 +64,7 @@ public:
     }
 
     ChartSheet Finish(std::string title, int items, int rows) {
-        return ChartSheet{std::move(title), items, rows, sheet_.Height(), sheet_.Image()};
+        return ChartSheet{std::move(title), items, rows, sheet_.Height(), sheet_.Image(), {}, {}};
     }
 
 private:
@@ -101,8 +110,11 @@ ChartSheet DrawChartSheet(const std::string& chartName, const ChartContents& cha
         writer.Name(NameLeftInCell(name), name);
         writer.Grid(board.Image());
     }
-    return writer.Finish(chartName + " Chart [" + std::to_string(items) + " Items]", items,
-                         RowsFor(items));
+    ChartSheet sheet = writer.Finish(chartName + " Chart [" + std::to_string(items) + " Items]",
+                                     items, RowsFor(items));
+    sheet.chartName = chartName;
+    sheet.description = chart.description;
+    return sheet;
 }
 
 ChartSheet DrawBlankSheet(NeckLabels labels) {
@@ -134,10 +146,130 @@ Picture SheetBand(const ChartSheet& sheet, int top, int bottom) {
     return band;
 }
 
+namespace {
+
+constexpr std::string_view kLeftOff = "...";
+
+// The first `count` characters of a UTF-8 text.
+std::string_view FirstCharacters(std::string_view utf8, std::size_t count) {
+    std::size_t seen = 0;
+    for (std::size_t at = 0; at < utf8.size(); ++at) {
+        if ((static_cast<unsigned char>(utf8[at]) & 0xC0) != 0x80) {
+            if (seen == count) {
+                return utf8.substr(0, at);
+            }
+            ++seen;
+        }
+    }
+    return utf8;
+}
+
+// A line of `width` characters that says more was left off.
+std::string EndedAsCut(std::string_view line, std::size_t width) {
+    const std::size_t room = width > kLeftOff.size() ? width - kLeftOff.size() : 0;
+    std::string cut(FirstCharacters(line, std::min(room, CharacterCount(line))));
+    return cut + std::string(kLeftOff);
+}
+
+std::string CutToWidth(std::string_view text, std::size_t width) {
+    return CharacterCount(text) <= width ? std::string(text) : EndedAsCut(text, width);
+}
+
+std::vector<std::string> WordsOf(std::string_view text) {
+    std::vector<std::string> words;
+    std::string word;
+    for (const char c : text) {
+        if (c == ' ' || c == '\t') {
+            if (!word.empty()) {
+                words.push_back(std::move(word));
+                word.clear();
+            }
+        } else {
+            word += c;
+        }
+    }
+    if (!word.empty()) {
+        words.push_back(std::move(word));
+    }
+    return words;
+}
+
+// Fills lines of the given widths (in characters) with the words of a description, in order;
+// a word longer than a whole line is broken. When words are left over, the last line ends in
+// "...", so a cut description never reads as complete.
+std::vector<std::string> WrapWords(std::string_view text, const std::vector<std::size_t>& widths) {
+    std::vector<std::string> words = WordsOf(text);
+    std::vector<std::string> lines;
+    std::size_t next = 0;
+    for (const std::size_t width : widths) {
+        if (next == words.size()) {
+            break;
+        }
+        std::string line;
+        while (next < words.size()) {
+            const std::size_t used = CharacterCount(line) + (line.empty() ? 0 : 1);
+            if (used + CharacterCount(words[next]) <= width) {
+                line += line.empty() ? "" : " ";
+                line += words[next++];
+            } else if (line.empty()) {
+                const std::string_view head = FirstCharacters(words[next], width);
+                line = head;
+                words[next].erase(0, head.size());
+                break;
+            } else {
+                break;
+            }
+        }
+        lines.push_back(std::move(line));
+    }
+    if (next < words.size() && !lines.empty()) {
+        lines.back() = EndedAsCut(lines.back(), widths[lines.size() - 1]);
+    }
+    return lines;
+}
+
+std::size_t CharactersAcross(int twips, int characterWidth) {
+    return static_cast<std::size_t>(
+        std::max(kLeftOff.size() + 1, static_cast<std::size_t>(std::max(0, twips)) /
+                                          static_cast<std::size_t>(characterWidth)));
+}
+
+void DrawTitleBlock(Surface& page, int pageWidth, const ChartSheet& sheet) {
+    const int lineWidth = pageWidth / 2 - kPageLeft;
+    if (!sheet.chartName.empty()) {
+        page.Text(
+            kPageLeft, kTitleNameTop,
+            CutToWidth(sheet.chartName, CharactersAcross(lineWidth, kTitleNameCharacterWidth)),
+            TitleNameFont(), kBlack);
+    }
+    struct Place {
+        int left;
+        int top;
+    };
+    std::vector<Place> places;
+    std::vector<std::size_t> widths;
+    for (const int top : kTitleLineTops) {
+        places.push_back({kPageLeft, top});
+        widths.push_back(CharactersAcross(lineWidth, kTitleCharacterWidth));
+    }
+    const int boxLeft = pageWidth / 2 + 200 + kTitleBoxInset;
+    const int boxWidth = pageWidth - 600 - kTitleBoxInset - boxLeft;
+    for (const int top : kTitleBoxTops) {
+        places.push_back({boxLeft, top});
+        widths.push_back(CharactersAcross(boxWidth, kTitleCharacterWidth));
+    }
+    const std::vector<std::string> lines = WrapWords(sheet.description, widths);
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+        page.Text(places[line].left, places[line].top, lines[line], SheetFont(), kBlack);
+    }
+}
+
+} // namespace
+
 void DrawSheetPage(Surface& page, int pageWidth, const ChartSheet& sheet, int pageNumber) {
     FontSpec bold = SheetFont();
     bold.bold = true;
-    page.Text(kPageLeft, 960, kPageHeader, bold, kBlack);
+    page.Text(kPageLeft, 960, PageHeader(), bold, kBlack);
     page.Text(pageWidth - 700, 1000, std::to_string(pageNumber), SheetFont(), kBlack);
 
     page.Line(kPageLeft, 1160, pageWidth - 700, 1160, kBlack);
@@ -150,6 +282,7 @@ void DrawSheetPage(Surface& page, int pageWidth, const ChartSheet& sheet, int pa
     page.Line(boxRight, 1700, boxRight, 2500, kBlack);
     page.Line(boxRight, 2500, boxLeft, 2500, kBlack);
     page.Line(boxLeft, 2500, boxLeft, 1700, kBlack);
+    DrawTitleBlock(page, pageWidth, sheet);
 
     // The page shows its own two rows; the next rows start the next page rather than being cut
     // through at the paper's edge.

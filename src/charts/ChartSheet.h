@@ -43,6 +43,10 @@ struct ChartSheet {
     int rows = 0;
     int height = kRowHeight; // one row keeps the starting height
     Picture picture;         // names and grids, white where the grids are
+    // The title block of the printed pages; both empty on the blank sheet, whose lines stay free
+    // for writing.
+    std::string chartName;
+    std::string description;
 };
 
 // The sheet of a chart's items, drawn through a hidden fretboard with the window's fret and
@@ -67,11 +71,25 @@ int PageCount(const ChartSheet& sheet);
 // Page layout, in twips of the printed page.
 inline constexpr int kPageLeft = 1800;
 inline constexpr int kPageSheetTop = 2980;
-inline constexpr const char* kPageHeader = "Fretlore - https://www.fretlore.example/";
+
+// "Fretlore - " and the program's web address, in bold over every page.
+std::string PageHeader();
+
+// The title block under the header: the chart's name on the first writing line, its
+// description on the two lines below and, when it is longer, on in the box beside them.
+inline constexpr int kTitleNameTop = 1400;
+inline constexpr int kTitleLineTops[] = {1880, 2280};
+inline constexpr int kTitleBoxTops[] = {1760, 1990, 2220};
+inline constexpr int kTitleBoxInset = 100;
+// What a character of the title block takes across the page, roughly: the name in 12 point
+// bold, the description in the sheet's face.
+inline constexpr int kTitleNameCharacterWidth = 150;
+inline constexpr int kTitleCharacterWidth = 80;
+FontSpec TitleNameFont();
 
 // Draws page `page` (from 1) of the sheet on a printer page `pageWidth` twips wide: the
-// header, the page number, the rule, three lines and a box for notes, and the page's two rows
-// of grids.
+// header, the page number, the rule, three lines and a box for notes with the title block on
+// them, and the page's two rows of grids.
 void DrawSheetPage(Surface& page, int pageWidth, const ChartSheet& sheet, int pageNumber);
 
 } // namespace fretlore::charts

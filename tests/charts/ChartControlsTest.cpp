@@ -1,6 +1,7 @@
 #include "charts/ChartFolder.h"
 #include "charts/DefaultCharts.h"
 #include "charts/qt/ctlChartControls.h"
+#include "support/ScopedTrash.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempFolder.h"
 
@@ -44,6 +45,7 @@ protected:
     QString ListedItem(int row) const { return items_.model()->index(row, 0).data().toString(); }
 
     test::ScopedDataDir data_;
+    test::ScopedTrash trash_;
     test::ScriptedPrompter prompter_;
     QListView items_;
     ctlChartControls ctl_;
@@ -216,6 +218,7 @@ TEST_F(ChartControls, DeletingTheLastChartEmptiesEverythingAndSaysSo) {
     ctl_.DeleteChart();
     EXPECT_EQ(prompter_.shown.back().text, "Are you sure you wish to delete \"Last\" chart?");
     EXPECT_FALSE(fs::exists(ChartFolder() + "Last.cht"));
+    EXPECT_EQ(ReadWholeFile(trash_.Files() / "Last.cht"), "Chord: A~1\r\n");
     EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"OnChartClick |", "OnNoChart"}));
     EXPECT_EQ(ctl_.ChartCount(), 0);
     EXPECT_EQ(ListedItems(), 0);
@@ -237,6 +240,29 @@ TEST_F(ChartControls, DeletingAChartSelectsTheFirstOfTheRest) {
     EXPECT_EQ(ctl_.ChartName(), QStringLiteral("Alpha"));
     EXPECT_EQ(ctl_.ItemCount(), 1);
     EXPECT_TRUE(fs::exists(ChartFolder() + "Alpha.cht"));
+}
+
+TEST_F(ChartControls, WithoutATrashTheUserDecidesWhetherTheChartGoesForGood) {
+    WriteChart("Alpha", "Chord: A~1\r\n");
+    WriteChart("Beta", "Chord: B~2\r\n");
+    fs::create_directories(trash_.Files().parent_path().parent_path());
+    test::WriteWholeFile(trash_.Files().parent_path(), ""); // no trash can be made there
+    Start(QStringLiteral("Beta"));
+    prompter_.answers = {MessageAnswer::Yes, MessageAnswer::No};
+    ctl_.DeleteChart();
+    ASSERT_EQ(prompter_.shown.size(), 2u);
+    EXPECT_TRUE(prompter_.shown[1].text.starts_with(
+        "The chart \"Beta\" could not be moved to the trash ("));
+    EXPECT_TRUE(prompter_.shown[1].text.ends_with(").\n\nDelete it for good?"));
+    EXPECT_TRUE(fs::exists(ChartFolder() + "Beta.cht"));
+    EXPECT_EQ(ctl_.ChartCount(), 2);
+    EXPECT_EQ(ctl_.ChartName(), QStringLiteral("Beta"));
+
+    prompter_.answers = {MessageAnswer::Yes, MessageAnswer::Yes};
+    ctl_.DeleteChart();
+    EXPECT_FALSE(fs::exists(ChartFolder() + "Beta.cht"));
+    EXPECT_EQ(ctl_.ChartCount(), 1);
+    EXPECT_EQ(ctl_.ChartName(), QStringLiteral("Alpha"));
 }
 
 TEST_F(ChartControls, ChartDeletedFromOutsideShowsEmptyWithoutAWord) {

@@ -1,5 +1,6 @@
 #include "charts/ChartSheet.h"
 
+#include "Version.h"
 #include "neck/RecordingSurface.h"
 
 #include <algorithm>
@@ -131,7 +132,7 @@ TEST(SheetPage, HeaderRulesBoxAndOnlyThePagesOwnRows) {
     DrawSheetPage(first, kWidth, sheet, 1);
     const DrawOp* header = first.TextAt(1800, 960);
     ASSERT_NE(header, nullptr);
-    EXPECT_EQ(header->text, kPageHeader);
+    EXPECT_EQ(header->text, std::string("Fretlore - ") + kProductWebAddress);
     EXPECT_TRUE(header->font.bold);
     ASSERT_NE(first.TextAt(kWidth - 700, 1000), nullptr);
     EXPECT_EQ(first.TextAt(kWidth - 700, 1000)->text, "1");
@@ -156,6 +157,75 @@ TEST(SheetPage, HeaderRulesBoxAndOnlyThePagesOwnRows) {
     EXPECT_EQ(second.TextAt(kWidth - 700, 1000)->text, "2");
     ASSERT_EQ(second.TextsReading(" E 9 (3)").size(), 1u);
     EXPECT_NE(second.TextAt(1800 + 562, 2980), nullptr);
+}
+
+// Every page carries the chart's name on the first writing line and its description on the
+// two below; a description too long for them goes on in the box, and what still does not fit
+// is cut with "...". The blank sheet leaves the lines free for writing.
+TEST(SheetPage, TitleBlockNamesTheChartAndItsDescription) {
+    constexpr int kWidth = 11906; // A4: the lines end at 5953, the box runs 6153 to 11306
+    ChartContents chart = ChartOf(11);
+    chart.description = "Shuffle feel, capo 2";
+    const ChartSheet sheet = DrawChartSheet("Prog_Blues_1", chart, NeckLabels{});
+    for (const int pageNumber : {1, 2}) {
+        RecordingSurface page(kWidth, 16838);
+        DrawSheetPage(page, kWidth, sheet, pageNumber);
+        const DrawOp* name = page.TextAt(kPageLeft, kTitleNameTop);
+        ASSERT_NE(name, nullptr) << pageNumber;
+        EXPECT_EQ(name->text, "Prog_Blues_1");
+        EXPECT_TRUE(name->font.bold);
+        EXPECT_GT(name->font.points, SheetFont().points);
+        const DrawOp* description = page.TextAt(kPageLeft, kTitleLineTops[0]);
+        ASSERT_NE(description, nullptr);
+        EXPECT_EQ(description->text, "Shuffle feel, capo 2");
+        EXPECT_EQ(page.TextAt(kPageLeft, kTitleLineTops[1]), nullptr);
+    }
+
+    // Words are never split between lines; a cut description says so.
+    std::string words;
+    for (int i = 0; i < 80; ++i) {
+        words += "strum" + std::to_string(i) + " ";
+    }
+    chart.description = words;
+    const ChartSheet wordy = DrawChartSheet("Wordy", chart, NeckLabels{});
+    RecordingSurface page(kWidth, 16838);
+    DrawSheetPage(page, kWidth, wordy, 1);
+    std::string printed;
+    for (const int top : kTitleLineTops) {
+        const DrawOp* line = page.TextAt(kPageLeft, top);
+        ASSERT_NE(line, nullptr) << top;
+        EXPECT_LE(line->text.size() * kTitleCharacterWidth, std::size_t{kWidth / 2 - kPageLeft});
+        printed += line->text + " ";
+    }
+    const int boxText = kWidth / 2 + 200 + kTitleBoxInset;
+    for (const int top : kTitleBoxTops) {
+        const DrawOp* line = page.TextAt(boxText, top);
+        ASSERT_NE(line, nullptr) << top;
+        printed += line->text + " ";
+    }
+    EXPECT_TRUE(words.starts_with(printed.substr(0, printed.size() - 4))) << printed;
+    EXPECT_TRUE(printed.ends_with("... ")) << printed;
+
+    RecordingSurface blank(kWidth, 16838);
+    DrawSheetPage(blank, kWidth, DrawBlankSheet(NeckLabels{}), 1);
+    EXPECT_EQ(blank.TextAt(kPageLeft, kTitleNameTop), nullptr);
+    EXPECT_EQ(blank.TextAt(kPageLeft, kTitleLineTops[0]), nullptr);
+}
+
+TEST(SheetPage, LongNamesAndUnbrokenWordsStayOnTheirLines) {
+    constexpr int kWidth = 11906;
+    ChartContents chart = ChartOf(1);
+    chart.description = std::string(200, 'x');
+    const ChartSheet sheet =
+        DrawChartSheet("Gänsehaut in E-Dur und Moll, lange Fassung", chart, NeckLabels{});
+    RecordingSurface page(kWidth, 16838);
+    DrawSheetPage(page, kWidth, sheet, 1);
+    const DrawOp* name = page.TextAt(kPageLeft, kTitleNameTop);
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->text, "Gänsehaut in E-Dur und M...");
+    const std::size_t across = (kWidth / 2 - kPageLeft) / kTitleCharacterWidth;
+    EXPECT_EQ(page.TextAt(kPageLeft, kTitleLineTops[0])->text, std::string(across, 'x'));
+    EXPECT_EQ(page.TextAt(kPageLeft, kTitleLineTops[1])->text, std::string(across, 'x'));
 }
 
 } // namespace

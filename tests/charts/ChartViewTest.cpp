@@ -1,5 +1,9 @@
+#include "RecordingPrinter.h"
+#include "Version.h"
 #include "charts/ChartFolder.h"
+#include "charts/ChartSheet.h"
 #include "charts/DefaultCharts.h"
+#include "charts/qt/PrintPreview.h"
 #include "charts/qt/clsChart.h"
 #include "charts/qt/frmChart.h"
 #include "common/SettingsStore.h"
@@ -9,6 +13,8 @@
 
 #include <QAction>
 #include <QImage>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QScrollBar>
 #include <gtest/gtest.h>
 
@@ -161,6 +167,51 @@ TEST_F(ChartView, ExportToAnUnwritablePlaceIsReported) {
         QString::fromStdString((data_.Path() / "no such folder" / "x.pdf").string())));
     ASSERT_EQ(prompter_.shown.size(), 1u);
     EXPECT_EQ(prompter_.shown[0].icon, MessageIcon::Critical);
+}
+
+// File > Print Preview shows the pages as printing paints them: the header with the program's
+// address, then the chart's name and description as the title block, on every page.
+TEST_F(ChartView, PrintPreviewShowsTheTitleBlockOnEveryPage) {
+    const std::string file = WriteChart("Prog_Blues", 11, "DESC:Shuffle feel, capo 2\r\n");
+    chart_.ShowChart(
+        ChartSelection::File(QString::fromStdString(file), QStringLiteral("Prog_Blues")));
+    ASSERT_NE(chart_.ChartForm(), nullptr);
+
+    int previewPages = -1;
+    QString previewTitle;
+    test::RecordingPrinter printer;
+    InstallPrintPreviewRunner([&](QPrintPreviewDialog& dialog) {
+        previewTitle = dialog.windowTitle();
+        auto* preview = dialog.findChild<QPrintPreviewWidget*>();
+        if (preview != nullptr) {
+            preview->updatePreview();
+            previewPages = preview->pageCount();
+        }
+        emit dialog.paintRequested(&printer);
+        return 0;
+    });
+    chart_.ChartForm()->findChild<QAction*>(QStringLiteral("mnuPrintPreview"))->trigger();
+    InstallPrintPreviewRunner({});
+
+    EXPECT_EQ(previewTitle, QStringLiteral("Print Preview - Prog_Blues Chart [11 Items]"));
+    EXPECT_EQ(previewPages, 2);
+    ASSERT_EQ(printer.Pages().size(), 2u);
+    const QString header = QStringLiteral("Fretlore - ") + QString::fromLatin1(kProductWebAddress);
+    for (std::size_t page = 0; page < 2; ++page) {
+        ASSERT_EQ(printer.TextsReading(page, header).size(), 1u) << page;
+        const auto name = printer.TextsReading(page, QStringLiteral("Prog_Blues"));
+        const auto description = printer.TextsReading(page, QStringLiteral("Shuffle feel, capo 2"));
+        ASSERT_EQ(name.size(), 1u) << page;
+        ASSERT_EQ(description.size(), 1u) << page;
+        // Each stands at its line's left, above the line it is written on.
+        EXPECT_NEAR(name[0].x, charts::kPageLeft, 15);
+        EXPECT_GT(name[0].y, charts::kTitleNameTop);
+        EXPECT_LT(name[0].y, 1700);
+        EXPECT_NEAR(description[0].x, charts::kPageLeft, 15);
+        EXPECT_GT(description[0].y, charts::kTitleLineTops[0]);
+        EXPECT_LT(description[0].y, 2100);
+    }
+    EXPECT_TRUE(printer.TextsReading(0, QStringLiteral("https://www.fretlore.example/")).empty());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "charts/ChartFolder.h"
 #include "charts/ChartItem.h"
 #include "charts/ChartNames.h"
+#include "charts/ChartTrash.h"
 #include "common/Prompter.h"
 #include "common/qt/TwipsLayout.h"
 
@@ -383,8 +384,9 @@ void ctlChartControls::DeleteChart() {
     if (answer != MessageAnswer::Yes) {
         return;
     }
-    std::error_code ignored;
-    std::filesystem::remove(chartFile_.toStdString(), ignored);
+    if (!DiscardChartFile()) {
+        return;
+    }
     {
         QSignalBlocker quiet(lstCharts_);
         delete lstCharts_->takeItem(lstCharts_->currentRow());
@@ -399,6 +401,80 @@ void ctlChartControls::DeleteChart() {
         emit OnChartClick(chartFile_, chartName_);
     }
     UpdateChartButtons();
+}
+
+// A deleted chart goes to the desktop's trash, so a slip of the mouse costs nothing. Where there
+// is no trash for it the user decides whether it goes for good.
+bool ctlChartControls::DiscardChartFile() {
+    const std::string file = chartFile_.toStdString();
+    const std::error_code trashProblem = MoveChartToTrash(file);
+    std::error_code ignored;
+    if (!trashProblem || !std::filesystem::exists(file, ignored)) {
+        return true;
+    }
+    const std::string name = chartName_.toStdString();
+    const MessageAnswer answer =
+        ActivePrompter().Message("The chart \"" + name + "\" could not be moved to the trash (" +
+                                     trashProblem.message() + ").\n\nDelete it for good?",
+                                 kMessageTitle, MessageIcon::Exclamation, MessageButtons::YesNo);
+    if (answer != MessageAnswer::Yes) {
+        return false;
+    }
+    std::error_code error;
+    std::filesystem::remove(file, error);
+    if (error) {
+        ActivePrompter().Inform("The chart \"" + name + "\" could not be deleted (" +
+                                    error.message() + ").",
+                                MessageIcon::Critical);
+        return false;
+    }
+    return true;
+}
+
+void ctlChartControls::ShowListedChart(const QString& chartName) {
+    int row = RowOf(chartName);
+    if (row < 0) {
+        QSignalBlocker quiet(lstCharts_);
+        row = InsertChartSorted(chartName);
+    }
+    ChooseRow(row);
+    UpdateChartButtons();
+}
+
+void ctlChartControls::RenameListedChart(const QString& oldName, const QString& newName) {
+    const int oldRow = RowOf(oldName);
+    if (oldRow < 0) {
+        return;
+    }
+    int row = 0;
+    {
+        QSignalBlocker quiet(lstCharts_);
+        delete lstCharts_->takeItem(oldRow);
+        row = InsertChartSorted(newName);
+    }
+    ChooseRow(row);
+}
+
+bool ctlChartControls::ListsEnabled() const {
+    return lstCharts_->isEnabled();
+}
+
+int ctlChartControls::RowOf(const QString& chartName) const {
+    for (int row = 0; row < lstCharts_->count(); ++row) {
+        if (lstCharts_->item(row)->text() == chartName) {
+            return row;
+        }
+    }
+    return -1;
+}
+
+// Choosing the chart already chosen loads it again, since its file may have changed.
+void ctlChartControls::ChooseRow(int row) {
+    if (lstCharts_->currentRow() == row) {
+        ChartListClick();
+    } else {
+        lstCharts_->setCurrentRow(row);
+    }
 }
 
 void ctlChartControls::DeleteItem() {

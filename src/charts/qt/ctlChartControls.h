@@ -74,6 +74,15 @@ public:
 
     QString Description() const;
 
+    // A chart taken into the chart folder (or replaced there): listed when it is new, then
+    // chosen and loaded afresh.
+    void ShowListedChart(const QString& chartName);
+    // The chart's file has a new name: its entry follows, keeps its place in the order and
+    // stays chosen.
+    void RenameListedChart(const QString& oldName, const QString& newName);
+    // False while a chart plays: the charts must not change under it.
+    bool ListsEnabled() const;
+
 signals:
     void ChartSelected();
     void OnNoChart();
@@ -88,6 +97,9 @@ private:
     void ChartListClick();
     void ItemListClick();
     int InsertChartSorted(const QString& chartName);
+    int RowOf(const QString& chartName) const;
+    void ChooseRow(int row);
+    bool DiscardChartFile();
     int CurrentItemRow() const;
     void SelectItemRow(int position);
 

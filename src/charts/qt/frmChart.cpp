@@ -1,6 +1,8 @@
 #include "charts/qt/frmChart.h"
 
 #include "charts/qt/BusyPointer.h"
+#include "charts/qt/FileChooser.h"
+#include "charts/qt/PrintPreview.h"
 #include "charts/qt/SheetPrinter.h"
 #include "common/Prompter.h"
 #include "common/qt/ScreenPlacement.h"
@@ -9,12 +11,12 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QScrollBar>
 #include <QStyle>
@@ -92,6 +94,9 @@ frmChart::frmChart(QWidget* parent) : QMainWindow(parent) {
     mnuArrange_->setVisible(false);
     mnuPrint_ = file->addAction(QStringLiteral("&Print"), this, &frmChart::PrintChart);
     mnuPrint_->setObjectName(QStringLiteral("mnuPrint"));
+    mnuPrintPreview_ =
+        file->addAction(QStringLiteral("Print Pre&view…"), this, &frmChart::PrintPreview);
+    mnuPrintPreview_->setObjectName(QStringLiteral("mnuPrintPreview"));
     mnuExportPdf_ = file->addAction(QStringLiteral("Export PDF…"), this, &frmChart::ExportPdf);
     mnuExportPdf_->setObjectName(QStringLiteral("mnuExportPdf"));
     file->addSeparator();
@@ -123,11 +128,27 @@ void frmChart::PrintChart() {
     charts::PrintSheet(printer, sheet_, KeepRepainting);
 }
 
+void frmChart::PrintPreview() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(windowTitle());
+    printer.setFullPage(false);
+    QPrintPreviewDialog dialog(&printer, this);
+    dialog.setObjectName(QStringLiteral("dlgPrintPreview"));
+    dialog.setWindowTitle(QStringLiteral("Print Preview - ") + windowTitle());
+    // The preview shows the very pages that printing sends, and prints them from there.
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, &frmChart::PaintPages);
+    RunPrintPreview(dialog);
+}
+
+int frmChart::PaintPages(QPrinter* printer) {
+    return printer == nullptr ? 0 : charts::PrintSheet(*printer, sheet_);
+}
+
 void frmChart::ExportPdf() {
     const QString suggested =
         windowTitle().section(QStringLiteral(" ["), 0, 0) + QStringLiteral(".pdf");
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Export PDF"), suggested,
-                                                      QStringLiteral("PDF files (*.pdf)"));
+    const QString path = ActiveFileChooser().FileToSave(
+        this, QStringLiteral("Export PDF"), suggested, QStringLiteral("PDF files (*.pdf)"));
     if (!path.isEmpty()) {
         ExportPdfTo(path);
     }

@@ -7,12 +7,13 @@
 #include <QString>
 
 class QAction;
+class QPrinter;
 class QScrollBar;
 
 namespace fretlore {
 
 // The chart window: the sheet of grids in a white frame with its own scroll bars, and a File
-// menu to print it or export it as PDF.
+// menu to print it, see it as printed, or export it as PDF.
 class frmChart : public QMainWindow {
     Q_OBJECT
 public:
@@ -27,6 +28,12 @@ public:
 
     // "&Print": the print dialog, then the pages on the chosen printer.
     void PrintChart();
+    // "Print Preview…": the printed pages, title block and all, in the preview window, which can
+    // print them as they are.
+    void PrintPreview();
+    // Paints the printed pages on the printer (or the preview's stand-in for one); answers how
+    // many.
+    int PaintPages(QPrinter* printer);
     // "Export PDF…": asks for a file and writes the same pages to it.
     void ExportPdf();
     // Writes the pages to the named file; false (after telling the user) when it failed.
@@ -56,6 +63,7 @@ private:
     QScrollBar* hScroll1_;
     QAction* mnuArrange_;
     QAction* mnuPrint_;
+    QAction* mnuPrintPreview_;
     QAction* mnuExportPdf_;
     QAction* mnuClose_;
 };
