@@ -30,6 +30,7 @@
 #include "common/Text.h"
 #include "common/Twips.h"
 #include "common/qt/ScreenPlacement.h"
+#include "common/qt/SkinColours.h"
 #include "common/qt/SolidPanel.h"
 #include "common/qt/TwipsLayout.h"
 #include "midi/qt/ctlMIDI.h"
@@ -83,8 +84,8 @@ const char* ModeCaption(WindowMode mode) {
 
 const char* const kGeneratorPrompt = "Click frets or enter tab...";
 
-// Light text on the dark frame, in the desktop's button colour.
-void LightCaption(QLabel* label, const QColor& colour) {
+// Light text on the dark frame and the black panel, whatever the desktop's theme.
+void LightCaption(QLabel* label, const QColor& colour = kCaptionOnDark) {
     SetTextColour(label, colour);
 }
 
@@ -138,12 +139,11 @@ void frmMain::BuildFrame() {
     setWindowIcon(QIcon(QStringLiteral(":/fretlore/fretlore-pro.png")));
     FixSizeTwips(this, kWidthTwips, kHeightTwips);
     CentreOnPrimaryScreen(*this);
-    const QColor buttonFace = QPalette().color(QPalette::Button);
 
     lblGC_ = new QLabel(QString::fromLatin1(kProductName), this);
     lblGC_->setObjectName(QStringLiteral("lblGC"));
     lblGC_->setFont(CaptionFont(9.75, true));
-    LightCaption(lblGC_, buttonFace);
+    LightCaption(lblGC_);
     PlaceTwips(lblGC_, 240, 200, 2175, 255);
 
     auto* cmdOptions =
@@ -169,12 +169,12 @@ void frmMain::BuildFrame() {
 
     // Everything below the title lies on the black panel, placed relative to it.
     picBack_ = SolidPanel(this, QStringLiteral("picBack"), Qt::black);
-    PlaceTwips(picBack_, 220, 520, 4000, 6275);
+    PlaceTwips(picBack_, 220, 520, 4000, 6635);
 
     neck_ = new ctlNeck(picBack_);
     MoveTwips(neck_, 30, 720);
     buttons_ = new ctlButtons(picBack_);
-    MoveTwips(buttons_, 70, 5660);
+    MoveTwips(buttons_, 30, 6225);
     display_ = new ctlDis(picBack_);
     MoveTwips(display_, 1950, 240);
     pos_ = new ctlPosition(picBack_);
@@ -188,7 +188,7 @@ void frmMain::BuildFrame() {
     lblTune_ = new QLabel(QStringLiteral("Tune:"), picBack_);
     lblTune_->setObjectName(QStringLiteral("lblTune"));
     lblTune_->setFont(CaptionFont());
-    LightCaption(lblTune_, buttonFace);
+    LightCaption(lblTune_);
     PlaceTwips(lblTune_, 1970, 2170, 855, 255);
 
     cmdClearFretboard_ =
@@ -227,7 +227,7 @@ void frmMain::BuildFrame() {
     lblMode_->setObjectName(QStringLiteral("lblMode"));
     lblMode_->setFont(CaptionFont(8.25, true));
     lblMode_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    LightCaption(lblMode_, buttonFace);
+    LightCaption(lblMode_);
     PlaceTwips(lblMode_, 2280, 0, 1605, 255);
 
     lblChart_ = new QLabel(QStringLiteral("Chart:"), picBack_);
@@ -236,16 +236,13 @@ void frmMain::BuildFrame() {
     LightCaption(lblChart_, QColor(192, 192, 192));
     PlaceTwips(lblChart_, 40, 0, 2655, 255);
 
-    // The side buttons stand on the fretboard's lower left corner.
-    buttons_->raise();
-
     // The player strip, and the device list it fills, which lies below the visible part of the
     // window.
     midi_ = new ctlMIDI(picBack_);
     MoveTwips(midi_, 45, 280);
     lstDevices_ = new QListWidget(this);
     lstDevices_->setObjectName(QStringLiteral("lstDevices"));
-    PlaceTwips(lstDevices_, 240, 7080, 3945, 1005);
+    PlaceTwips(lstDevices_, 240, kHeightTwips + 315, 3945, 1005);
 
     // The chart manager lies over the key selector, the position control and the tuning bar in
     // the chart modes; what it selects is drawn on the fretboard.
@@ -510,14 +507,14 @@ void frmMain::moveEvent(QMoveEvent* event) {
 void frmMain::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     QLinearGradient brushed(0, 0, width(), height());
-    brushed.setColorAt(0.0, QColor(88, 92, 104));
+    brushed.setColorAt(0.0, QColor(76, 80, 92));
     brushed.setColorAt(0.5, QColor(52, 54, 64));
     brushed.setColorAt(1.0, QColor(30, 30, 36));
     painter.fillRect(rect(), brushed);
     painter.setPen(QColor(140, 144, 156));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
     // The rule under the title.
-    painter.setPen(QPalette().color(QPalette::Mid));
+    painter.setPen(QColor(128, 132, 144));
     painter.drawLine(TwipsToPixelsRounded(240), TwipsToPixelsRounded(420),
                      TwipsToPixelsRounded(2280), TwipsToPixelsRounded(420));
 }
@@ -557,7 +554,7 @@ void frmMain::ConnectController() {
     connect(controller_, &MainController::ModeChanged, this, &frmMain::ConfigureMode);
     connect(controller_, &MainController::ScaleTypeChanged, this, [this](int type) {
         scaleExt_->SetSubTypes(type);
-        neck_->Board().Clear();
+        ClearNeck();
     });
     connect(controller_, &MainController::ChartChanged, this,
             [this](const QString& name) { lblChart_->setText(QStringLiteral("Chart: ") + name); });
@@ -568,7 +565,11 @@ void frmMain::ConnectController() {
 void frmMain::ConnectControls() {
     connect(key_, &ctlKey::KeyChange, controller_, &MainController::ChooseKey);
     connect(chordExt_, &ctlChordExt::Change, controller_, &MainController::ChooseChordType);
-    connect(chordExt_, &ctlChordExt::Clear, controller_, &MainController::ClearChordType);
+    // Clear starts afresh: the keypad forgets its key as the calculator does.
+    connect(chordExt_, &ctlChordExt::Clear, this, [this] {
+        key_->ClearKey();
+        controller_->ClearChordType();
+    });
     connect(scaleExt_, &ctlScaleExt::Change, controller_, &MainController::ChooseScale);
     connect(pos_, &ctlPosition::OnType, this, [this](int type) {
         if (tabWindow_) {
@@ -622,8 +623,16 @@ void frmMain::ConnectNeck() {
             [this, showTab] { showTab(neck_->Board().ChordTab()); });
 }
 
-void frmMain::ConfigureMode(WindowMode mode) {
+// The empty neck and an empty tablature window go together.
+void frmMain::ClearNeck() {
     neck_->Board().Clear();
+    if (tabWindow_) {
+        tabWindow_->SetTabText(QString());
+    }
+}
+
+void frmMain::ConfigureMode(WindowMode mode) {
+    ClearNeck();
     midi_->PlayButtons(2);
     ShowTabWindowForMode();
     key_->show();
@@ -847,10 +856,11 @@ void frmMain::OnChartClick(const QString& chartFile, const QString& chartName) {
     display_->SetDisplay(2, QString::number(chartControl_->ChartCount()));
     display_->SetDisplay(3, QString::number(chartControl_->ItemCount()));
     mnuViewChart_->setEnabled(!chartFile.isEmpty());
-    if (controller_->InMode(WindowMode::ChartManager)) {
-        midi_->PlayButtons(2);
-    } else if (chartControl_->ItemCount() == 0) {
-        neck_->Board().Clear();
+    // A chart without items, a new one say, shows an empty neck in every mode.
+    if (chartControl_->ItemCount() == 0) {
+        ClearNeck();
+    }
+    if (controller_->InMode(WindowMode::ChartManager) || chartControl_->ItemCount() == 0) {
         midi_->PlayButtons(2);
     } else {
         midi_->PlayButtons(0);

@@ -42,7 +42,8 @@ class frmMain : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kWidthTwips = 4470;
-    static constexpr int kHeightTwips = 6765;
+    // A strip under the fretboard holds the four side buttons at a size that reads.
+    static constexpr int kHeightTwips = 7125;
 
     explicit frmMain(CalculatorDictionaries dictionaries, QWidget* parent = nullptr);
     ~frmMain() override;
@@ -102,6 +103,7 @@ private:
     void ConnectPlayer();
     void ConnectCharts();
     void ConnectGenerator();
+    void ClearNeck();
     void ConfigureMode(WindowMode mode);
     void ConfigureChartMode(WindowMode mode);
     void ConfigureGeneratorMode();

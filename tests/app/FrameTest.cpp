@@ -58,7 +58,8 @@ TEST_F(MainWindowTest, DockMenuMovesTheTabWindowAndItsCheckMark) {
     EXPECT_TRUE(Item(window.HiddenMenu(), QStringLiteral("Upper Right"))->isChecked());
     window.move(465 / 15, 765 / 15);
     Choose(window.HiddenMenu(), QStringLiteral("Lower Left"));
-    EXPECT_EQ(window.TabWindowForm()->pos(), QPoint(-4035 / 15, 5325 / 15));
+    // Its lower edge on the main window's: 765 + 7125 - 2205 twips down.
+    EXPECT_EQ(window.TabWindowForm()->pos(), QPoint(-4035 / 15, 5685 / 15));
     EXPECT_EQ(settings::Int(settings::kTabWinDock), 4);
     EXPECT_TRUE(Item(window.HiddenMenu(), QStringLiteral("Lower Left"))->isChecked());
     EXPECT_FALSE(Item(window.HiddenMenu(), QStringLiteral("Upper Right"))->isChecked());

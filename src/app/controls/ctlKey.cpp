@@ -63,6 +63,10 @@ void ctlKey::SetEnabled(bool enabled) {
     }
 }
 
+void ctlKey::ClearKey() {
+    keyText_.clear();
+}
+
 // A letter never leaves an accidental disabled by an earlier letter; B and E take no sharp,
 // C and F no flat.
 void ctlKey::ResetAccidentals(int letter) {

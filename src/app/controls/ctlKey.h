@@ -17,6 +17,8 @@ public:
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     const QString& KeyText() const { return keyText_; }
+    // Forgets the key entered so far; the next click starts a new one.
+    void ClearKey();
 
     static constexpr int kFlat = 7;
     static constexpr int kSharp = 8;

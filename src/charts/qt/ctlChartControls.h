@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <string>
 
 class QLabel;
 class QListWidget;
@@ -86,6 +87,7 @@ signals:
 
 private:
     void ChartListClick();
+    void CreateChart(const std::string& name);
     void ItemListClick();
     int InsertChartSorted(const QString& chartName);
     int CurrentItemRow() const;
