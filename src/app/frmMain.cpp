@@ -1,12 +1,14 @@
 #include "app/frmMain.h"
 
 #include "Version.h"
+#include "app/FocusRing.h"
 #include "app/MainController.h"
 #include "app/ModalRunner.h"
 #include "app/StartUp.h"
 #include "app/TabWindowDock.h"
 #include "app/WebPage.h"
 #include "app/WindowDrag.h"
+#include "app/WindowKeys.h"
 #include "app/clsTips.h"
 #include "app/controls/PadButton.h"
 #include "app/controls/WidgetColours.h"
@@ -34,13 +36,16 @@
 #include "common/qt/SolidPanel.h"
 #include "common/qt/TwipsLayout.h"
 #include "midi/qt/ctlMIDI.h"
+#include "neck/BoardDescription.h"
 #include "neck/Fretboard.h"
 #include "neck/qt/ctlNeck.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QListWidget>
@@ -93,8 +98,10 @@ QPushButton* TitleButton(const QString& caption, const QString& tip, const QFont
                          QWidget* parent) {
     auto* button = new QPushButton(caption, parent);
     button->setToolTip(tip);
+    button->setAccessibleName(tip);
     button->setFont(font);
-    button->setFocusPolicy(Qt::NoFocus);
+    // Reached with Tab; a click leaves the keyboard with the fretboard.
+    button->setFocusPolicy(Qt::TabFocus);
     return button;
 }
 
@@ -242,6 +249,7 @@ void frmMain::BuildFrame() {
     MoveTwips(midi_, 45, 280);
     lstDevices_ = new QListWidget(this);
     lstDevices_->setObjectName(QStringLiteral("lstDevices"));
+    lstDevices_->setFocusPolicy(Qt::NoFocus); // out of sight: the chooser picks the device
     PlaceTwips(lstDevices_, 240, kHeightTwips + 315, 3945, 1005);
 
     // The chart manager lies over the key selector, the position control and the tuning bar in
@@ -250,6 +258,53 @@ void frmMain::BuildFrame() {
     chartControl_->setObjectName(QStringLiteral("ChartControl"));
     MoveTwips(chartControl_, 1920, 1640);
     chartControl_->hide();
+
+    NameForScreenReaders();
+    new FocusRing(*this);
+}
+
+// Every control says what it is to a screen reader; the fretboard also says what it shows.
+void frmMain::NameForScreenReaders() {
+    neck_->setAccessibleName(QStringLiteral("Fretboard"));
+    display_->setAccessibleName(QStringLiteral("Read-out"));
+    hScroll1_->setAccessibleName(QStringLiteral("Tuning"));
+    lstMatches_->setAccessibleName(QStringLiteral("Chords the frets form"));
+    key_->setAccessibleName(QStringLiteral("Key"));
+    chordExt_->setAccessibleName(QStringLiteral("Chord type"));
+    scaleExt_->setAccessibleName(QStringLiteral("Scale"));
+    if (auto* tempo = midi_->findChild<QScrollBar*>(QStringLiteral("hsbTempo"))) {
+        tempo->setAccessibleName(QStringLiteral("Tempo"));
+    }
+    for (QAbstractButton* button : findChildren<QAbstractButton*>()) {
+        if (button->accessibleName().isEmpty()) {
+            const QString tip = button->toolTip();
+            button->setAccessibleName(tip.isEmpty() ? button->text().remove(QLatin1Char('&'))
+                                                    : tip);
+        }
+    }
+}
+
+// What the fretboard shows, in words, for a screen reader; told again on every change.
+void frmMain::DescribeNeck() {
+    const Fretboard& board = neck_->Board();
+    std::string words = "Empty fretboard";
+    const std::string name = display_->Display(1).toStdString();
+    const std::string notes = display_->Display(3).toStdString();
+    if (board.IsMap()) {
+        words = "Note map of " + notes;
+    } else if (!board.ScaleCode().empty()) {
+        words = DescribeScale(
+            {name, pos_->Variation(), pos_->VariationCount(), board.ScaleCode(), notes});
+    } else if (!board.ChordCode().empty()) {
+        words = DescribeChord({name, pos_->ListIndex(), pos_->Variation(), pos_->VariationCount(),
+                               board.ChordCode(), notes});
+    }
+    const QString description = Q(words);
+    if (neck_->accessibleDescription() != description) {
+        neck_->setAccessibleDescription(description);
+        QAccessibleEvent changed(neck_, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 QAction* frmMain::AddModeItem(const QString& caption, WindowMode mode) {
@@ -621,6 +676,62 @@ void frmMain::ConnectNeck() {
     });
     connect(neck_, &ctlNeck::NoChord, this,
             [this, showTab] { showTab(neck_->Board().ChordTab()); });
+    for (const auto changed : {&ctlNeck::OnChord, &ctlNeck::OnScale, &ctlNeck::OnMap,
+                               &ctlNeck::NoChord, &ctlNeck::Cleared}) {
+        connect(neck_, changed, this, &frmMain::DescribeNeck);
+    }
+}
+
+// A guitarist picks the key, the chord type or scale, the family and the variation and plays
+// it from the keyboard. The keys reach the window when no focused control uses them itself;
+// after every click the fretboard has the focus, and it uses none.
+void frmMain::keyPressEvent(QKeyEvent* event) {
+    const WindowKey key =
+        WindowKeyOf(event->key(), event->text(), event->modifiers(), key_->HasLetter());
+    const std::optional<WindowMode> mode = controller_->Mode();
+    const bool chords = mode == WindowMode::ChordDictionary;
+    const bool dictionary = chords || mode == WindowMode::ScaleDictionary;
+    switch (key.kind) {
+    case WindowKey::Kind::None:
+        QWidget::keyPressEvent(event);
+        return;
+    case WindowKey::Kind::KeyPad:
+        if (dictionary) {
+            key_->Press(key.index);
+        }
+        break;
+    case WindowKey::Kind::PreviousType:
+    case WindowKey::Kind::NextType: {
+        const int steps = key.kind == WindowKey::Kind::NextType ? 1 : -1;
+        if (chords) {
+            chordExt_->Step(steps);
+        } else if (dictionary) {
+            scaleExt_->Step(steps);
+        }
+        break;
+    }
+    case WindowKey::Kind::PreviousFamily:
+    case WindowKey::Kind::NextFamily:
+        if (dictionary) {
+            pos_->StepList(key.kind == WindowKey::Kind::NextFamily ? 1 : -1);
+        }
+        break;
+    case WindowKey::Kind::Variation:
+        if (dictionary) {
+            pos_->PressVariation(key.index);
+        }
+        break;
+    case WindowKey::Kind::Play:
+    case WindowKey::Kind::Stop: {
+        const QString name = key.kind == WindowKey::Kind::Play ? QStringLiteral("cmdPlay")
+                                                               : QStringLiteral("cmdStop");
+        if (auto* button = midi_->findChild<QToolButton*>(name); button && button->isEnabled()) {
+            button->click();
+        }
+        break;
+    }
+    }
+    event->accept();
 }
 
 // The empty neck and an empty tablature window go together.

@@ -86,10 +86,13 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void BuildFrame();
     void BuildMenus();
+    void NameForScreenReaders();
+    void DescribeNeck();
     QAction* AddModeItem(const QString& caption, WindowMode mode);
     void OnModeItem(QAction* item, WindowMode mode);
     void ApplyWindowState();

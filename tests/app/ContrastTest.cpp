@@ -112,9 +112,6 @@ QString TextOf(QWidget* widget) {
 // Every shown caption of `window` that reads too faintly, with its ratio.
 std::vector<std::string> FaintCaptions(QWidget& window) {
     const QImage image = window.grab().toImage();
-    if (qEnvironmentVariableIsSet("FRETLORE_CONTRAST_DUMP")) {
-        image.save(QStringLiteral("/tmp/contrast-%1.png").arg(window.objectName()));
-    }
     std::vector<std::string> faint;
     for (QWidget* widget : window.findChildren<QWidget*>()) {
         const QString text = TextOf(widget);
@@ -145,6 +142,16 @@ std::vector<std::string> FaintCaptions(QWidget& window) {
     return faint;
 }
 
+// With FRETLORE_SCREENSHOT_DIR set, the window as read here is kept as a picture for the
+// development notes: main-window-light.png and main-window-dark.png.
+void SaveForTheNotes(QWidget& window, const char* theme) {
+    const QString folder = qEnvironmentVariable("FRETLORE_SCREENSHOT_DIR");
+    if (!folder.isEmpty()) {
+        window.grab().save(
+            QStringLiteral("%1/main-window-%2.png").arg(folder, QString::fromLatin1(theme)));
+    }
+}
+
 class ContrastTest : public MainWindowTest {};
 
 TEST_F(ContrastTest, EveryCaptionReadsInALightAndADarkTheme) {
@@ -157,6 +164,7 @@ TEST_F(ContrastTest, EveryCaptionReadsInALightAndADarkTheme) {
         // The tempo beside the player's buttons is among the captions read.
         ASSERT_FALSE(window_->findChild<QLabel*>(QStringLiteral("lblTempo"))->text().isEmpty());
         EXPECT_EQ(FaintCaptions(*window_), std::vector<std::string>()) << "chord dictionary";
+        SaveForTheNotes(*window_, theme.name);
         window_->TabWindowForm()->SetTabText(QStringLiteral("1(e) -----3-----"));
         EXPECT_EQ(FaintCaptions(*window_->TabWindowForm()), std::vector<std::string>())
             << "tab window";

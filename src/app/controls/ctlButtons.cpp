@@ -44,7 +44,8 @@ ctlButtons::ctlButtons(QWidget* parent) : QWidget(parent) {
         button->setIconSize(
             QSize(TwipsToPixelsRounded(kIconTwips), TwipsToPixelsRounded(kIconTwips)));
         SetButtonFace(button, QColor(224, 224, 224));
-        button->setFocusPolicy(Qt::NoFocus);
+        // Reached with Tab; a click leaves the keyboard with the fretboard.
+        button->setFocusPolicy(Qt::TabFocus);
         PlaceTwips(button, kPitchTwips * static_cast<int>(i), 0, kButtonTwips, kButtonTwips);
         const int index = static_cast<int>(i);
         connect(button, &QPushButton::clicked, this, [this, index] { emit Click(index); });
