@@ -138,16 +138,20 @@ std::optional<WindowMode> MainController::Mode() const {
 void MainController::ChooseKey(const QString& key) {
     mapWithNames_ = true;
     currentKey_ = key;
+    chosenKey_ = key;
     calculator_->SetKey(key.toStdString());
 }
 
 void MainController::ChooseChordType(int extension) {
     mapWithNames_ = true;
+    chosenChordType_ = extension;
     calculator_->SetExtension(extension);
 }
 
 // Clearing the chord type starts chord mode afresh, even in chord mode.
 void MainController::ClearChordType() {
+    chosenKey_.clear();
+    chosenChordType_.reset();
     calculator_->SetMode(CalculatorModeOf(WindowMode::ChordDictionary));
 }
 
@@ -166,8 +170,16 @@ void MainController::ChooseVariation(int variation) {
 }
 
 void MainController::SetMode(WindowMode mode) {
-    if (calculator_) {
-        calculator_->SetMode(CalculatorModeOf(mode));
+    if (!calculator_) {
+        return;
+    }
+    calculator_->SetMode(CalculatorModeOf(mode));
+    const bool chords = mode == WindowMode::ChordDictionary;
+    if ((chords || mode == WindowMode::ScaleDictionary) && !chosenKey_.isEmpty()) {
+        ChooseKey(chosenKey_);
+    }
+    if (chords && chosenChordType_) {
+        ChooseChordType(*chosenChordType_);
     }
 }
 

@@ -51,6 +51,7 @@ public:
     void ChooseScale(const QString& scale);
     void ChoosePositionType(int type);
     void ChooseVariation(int variation);
+    // A new mode keeps the key in both dictionaries and the chord type in chord mode.
     void SetMode(WindowMode mode);
     // Names the chords that the fretted notes form.
     void GenerateChord(const QString& midiCode);
@@ -133,6 +134,10 @@ private:
     std::unique_ptr<KeySourceOfController> keySource_;
 
     QString currentKey_;
+    // The key and chord type last chosen, chosen again on the way back to a mode they apply to;
+    // Clear forgets them.
+    QString chosenKey_;
+    std::optional<int> chosenChordType_;
     bool mapWithNames_ = false;
     bool tipShown_ = false;
 

@@ -4,6 +4,7 @@
 #include "app/frmTabWindow.h"
 #include "common/SettingsRegistry.h"
 #include "common/Twips.h"
+#include "common/qt/ScreenPlacement.h"
 
 #include <QAction>
 #include <QMenu>
@@ -20,8 +21,11 @@ std::optional<TwipsPoint> DockedAt(int dock, const QWidget& main) {
     return DockedTabWindowAt(dock, twips, frmTabWindow::kWidthTwips, frmTabWindow::kHeightTwips);
 }
 
-void MoveToTwips(QWidget& window, const TwipsPoint& at) {
-    window.move(TwipsToPixelsRounded(at.left), TwipsToPixelsRounded(at.top));
+// A place off the edge of the screen (docked on top of a window near the top, say) is moved
+// in until the whole tablature window shows.
+void MoveToTwips(QWidget& window, const QWidget& main, const TwipsPoint& at) {
+    const QPoint pixels(TwipsToPixelsRounded(at.left), TwipsToPixelsRounded(at.top));
+    window.move(KeptOnScreen(main, pixels, window.size()));
 }
 
 } // namespace
@@ -81,7 +85,7 @@ void TabWindowDock::Follow() {
         return;
     }
     if (const auto at = DockedAt(settings::Int(settings::kTabWinDock), mainWindow_)) {
-        MoveToTwips(*tabWindow_, *at);
+        MoveToTwips(*tabWindow_, mainWindow_, *at);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "app/frmEnterTab.h"
 
+#include "app/controls/WidgetColours.h"
 #include "common/qt/ScreenPlacement.h"
 #include "common/qt/SolidPanel.h"
 #include "common/qt/TwipsLayout.h"
@@ -52,6 +53,7 @@ frmEnterTab::frmEnterTab(QWidget* parent) : QDialog(parent) {
         auto* strings = new QLabel(dashes, this);
         strings->setObjectName(QStringLiteral("lblString%1").arg(row));
         strings->setFont(EntryFont());
+        SetTextColour(strings, Qt::black); // on the white panel
         PlaceTwips(strings, kDashesLeftTwips, top, 2955, 240);
         strings->installEventFilter(this);
         lblString_[static_cast<std::size_t>(row)] = strings;
@@ -64,6 +66,7 @@ frmEnterTab::frmEnterTab(QWidget* parent) : QDialog(parent) {
         box->setMaxLength(2);
         QPalette grey = box->palette();
         grey.setColor(QPalette::Base, QColor(192, 192, 192));
+        grey.setColor(QPalette::Text, Qt::black);
         box->setPalette(grey);
         PlaceTwips(box, kBoxLeftTwips, top - 20, 230, 285);
         box->installEventFilter(this);

@@ -1,12 +1,14 @@
 #include "app/frmMain.h"
 
 #include "Version.h"
+#include "app/FocusRing.h"
 #include "app/MainController.h"
 #include "app/ModalRunner.h"
 #include "app/StartUp.h"
 #include "app/TabWindowDock.h"
 #include "app/WebPage.h"
 #include "app/WindowDrag.h"
+#include "app/WindowKeys.h"
 #include "app/clsTips.h"
 #include "app/controls/PadButton.h"
 #include "app/controls/WidgetColours.h"
@@ -31,18 +33,22 @@
 #include "common/Text.h"
 #include "common/Twips.h"
 #include "common/qt/ScreenPlacement.h"
+#include "common/qt/SkinColours.h"
 #include "common/qt/SolidPanel.h"
 #include "common/qt/TwipsLayout.h"
 #include "midi/qt/ctlMIDI.h"
+#include "neck/BoardDescription.h"
 #include "neck/Fretboard.h"
 #include "neck/qt/ctlNeck.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QListWidget>
@@ -88,8 +94,8 @@ const char* ModeCaption(WindowMode mode) {
 
 const char* const kGeneratorPrompt = "Click frets or enter tab...";
 
-// Light text on the dark frame, in the desktop's button colour.
-void LightCaption(QLabel* label, const QColor& colour) {
+// Light text on the dark frame and the black panel, whatever the desktop's theme.
+void LightCaption(QLabel* label, const QColor& colour = kCaptionOnDark) {
     SetTextColour(label, colour);
 }
 
@@ -97,8 +103,10 @@ QPushButton* TitleButton(const QString& caption, const QString& tip, const QFont
                          QWidget* parent) {
     auto* button = new QPushButton(caption, parent);
     button->setToolTip(tip);
+    button->setAccessibleName(tip);
     button->setFont(font);
-    button->setFocusPolicy(Qt::NoFocus);
+    // Reached with Tab; a click leaves the keyboard with the fretboard.
+    button->setFocusPolicy(Qt::TabFocus);
     return button;
 }
 
@@ -144,12 +152,11 @@ void frmMain::BuildFrame() {
     setWindowIcon(QIcon(QStringLiteral(":/fretlore/fretlore-pro.png")));
     FixSizeTwips(this, kWidthTwips, kHeightTwips);
     CentreOnPrimaryScreen(*this);
-    const QColor buttonFace = QPalette().color(QPalette::Button);
 
     lblGC_ = new QLabel(QString::fromLatin1(kProductName), this);
     lblGC_->setObjectName(QStringLiteral("lblGC"));
     lblGC_->setFont(CaptionFont(9.75, true));
-    LightCaption(lblGC_, buttonFace);
+    LightCaption(lblGC_);
     PlaceTwips(lblGC_, 240, 200, 2175, 255);
 
     auto* cmdOptions =
@@ -175,12 +182,12 @@ void frmMain::BuildFrame() {
 
     // Everything below the title lies on the black panel, placed relative to it.
     picBack_ = SolidPanel(this, QStringLiteral("picBack"), Qt::black);
-    PlaceTwips(picBack_, 220, 520, 4000, 6275);
+    PlaceTwips(picBack_, 220, 520, 4000, 6635);
 
     neck_ = new ctlNeck(picBack_);
     MoveTwips(neck_, 30, 720);
     buttons_ = new ctlButtons(picBack_);
-    MoveTwips(buttons_, 70, 5660);
+    MoveTwips(buttons_, 30, 6225);
     display_ = new ctlDis(picBack_);
     MoveTwips(display_, 1950, 240);
     pos_ = new ctlPosition(picBack_);
@@ -194,7 +201,7 @@ void frmMain::BuildFrame() {
     lblTune_ = new QLabel(QStringLiteral("Tune:"), picBack_);
     lblTune_->setObjectName(QStringLiteral("lblTune"));
     lblTune_->setFont(CaptionFont());
-    LightCaption(lblTune_, buttonFace);
+    LightCaption(lblTune_);
     PlaceTwips(lblTune_, 1970, 2170, 855, 255);
 
     cmdClearFretboard_ =
@@ -233,7 +240,7 @@ void frmMain::BuildFrame() {
     lblMode_->setObjectName(QStringLiteral("lblMode"));
     lblMode_->setFont(CaptionFont(8.25, true));
     lblMode_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    LightCaption(lblMode_, buttonFace);
+    LightCaption(lblMode_);
     PlaceTwips(lblMode_, 2280, 0, 1605, 255);
 
     lblChart_ = new QLabel(QStringLiteral("Chart:"), picBack_);
@@ -242,16 +249,14 @@ void frmMain::BuildFrame() {
     LightCaption(lblChart_, QColor(192, 192, 192));
     PlaceTwips(lblChart_, 40, 0, 2655, 255);
 
-    // The side buttons stand on the fretboard's lower left corner.
-    buttons_->raise();
-
     // The player strip, and the device list it fills, which lies below the visible part of the
     // window.
     midi_ = new ctlMIDI(picBack_);
     MoveTwips(midi_, 45, 280);
     lstDevices_ = new QListWidget(this);
     lstDevices_->setObjectName(QStringLiteral("lstDevices"));
-    PlaceTwips(lstDevices_, 240, 7080, 3945, 1005);
+    lstDevices_->setFocusPolicy(Qt::NoFocus); // out of sight: the chooser picks the device
+    PlaceTwips(lstDevices_, 240, kHeightTwips + 315, 3945, 1005);
 
     // The chart manager lies over the key selector, the position control and the tuning bar in
     // the chart modes; what it selects is drawn on the fretboard.
@@ -259,6 +264,53 @@ void frmMain::BuildFrame() {
     chartControl_->setObjectName(QStringLiteral("ChartControl"));
     MoveTwips(chartControl_, 1920, 1640);
     chartControl_->hide();
+
+    NameForScreenReaders();
+    new FocusRing(*this);
+}
+
+// Every control says what it is to a screen reader; the fretboard also says what it shows.
+void frmMain::NameForScreenReaders() {
+    neck_->setAccessibleName(QStringLiteral("Fretboard"));
+    display_->setAccessibleName(QStringLiteral("Read-out"));
+    hScroll1_->setAccessibleName(QStringLiteral("Tuning"));
+    lstMatches_->setAccessibleName(QStringLiteral("Chords the frets form"));
+    key_->setAccessibleName(QStringLiteral("Key"));
+    chordExt_->setAccessibleName(QStringLiteral("Chord type"));
+    scaleExt_->setAccessibleName(QStringLiteral("Scale"));
+    if (auto* tempo = midi_->findChild<QScrollBar*>(QStringLiteral("hsbTempo"))) {
+        tempo->setAccessibleName(QStringLiteral("Tempo"));
+    }
+    for (QAbstractButton* button : findChildren<QAbstractButton*>()) {
+        if (button->accessibleName().isEmpty()) {
+            const QString tip = button->toolTip();
+            button->setAccessibleName(tip.isEmpty() ? button->text().remove(QLatin1Char('&'))
+                                                    : tip);
+        }
+    }
+}
+
+// What the fretboard shows, in words, for a screen reader; told again on every change.
+void frmMain::DescribeNeck() {
+    const Fretboard& board = neck_->Board();
+    std::string words = "Empty fretboard";
+    const std::string name = display_->Display(1).toStdString();
+    const std::string notes = display_->Display(3).toStdString();
+    if (board.IsMap()) {
+        words = "Note map of " + notes;
+    } else if (!board.ScaleCode().empty()) {
+        words = DescribeScale(
+            {name, pos_->Variation(), pos_->VariationCount(), board.ScaleCode(), notes});
+    } else if (!board.ChordCode().empty()) {
+        words = DescribeChord({name, pos_->ListIndex(), pos_->Variation(), pos_->VariationCount(),
+                               board.ChordCode(), notes});
+    }
+    const QString description = Q(words);
+    if (neck_->accessibleDescription() != description) {
+        neck_->setAccessibleDescription(description);
+        QAccessibleEvent changed(neck_, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 QAction* frmMain::AddModeItem(const QString& caption, WindowMode mode) {
@@ -591,14 +643,14 @@ void frmMain::moveEvent(QMoveEvent* event) {
 void frmMain::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     QLinearGradient brushed(0, 0, width(), height());
-    brushed.setColorAt(0.0, QColor(88, 92, 104));
+    brushed.setColorAt(0.0, QColor(76, 80, 92));
     brushed.setColorAt(0.5, QColor(52, 54, 64));
     brushed.setColorAt(1.0, QColor(30, 30, 36));
     painter.fillRect(rect(), brushed);
     painter.setPen(QColor(140, 144, 156));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
     // The rule under the title.
-    painter.setPen(QPalette().color(QPalette::Mid));
+    painter.setPen(QColor(128, 132, 144));
     painter.drawLine(TwipsToPixelsRounded(240), TwipsToPixelsRounded(420),
                      TwipsToPixelsRounded(2280), TwipsToPixelsRounded(420));
 }
@@ -638,7 +690,7 @@ void frmMain::ConnectController() {
     connect(controller_, &MainController::ModeChanged, this, &frmMain::ConfigureMode);
     connect(controller_, &MainController::ScaleTypeChanged, this, [this](int type) {
         scaleExt_->SetSubTypes(type);
-        neck_->Board().Clear();
+        ClearNeck();
     });
     connect(controller_, &MainController::ChartChanged, this,
             [this](const QString& name) { lblChart_->setText(QStringLiteral("Chart: ") + name); });
@@ -649,7 +701,11 @@ void frmMain::ConnectController() {
 void frmMain::ConnectControls() {
     connect(key_, &ctlKey::KeyChange, controller_, &MainController::ChooseKey);
     connect(chordExt_, &ctlChordExt::Change, controller_, &MainController::ChooseChordType);
-    connect(chordExt_, &ctlChordExt::Clear, controller_, &MainController::ClearChordType);
+    // Clear starts afresh: the keypad forgets its key as the calculator does.
+    connect(chordExt_, &ctlChordExt::Clear, this, [this] {
+        key_->ClearKey();
+        controller_->ClearChordType();
+    });
     connect(scaleExt_, &ctlScaleExt::Change, controller_, &MainController::ChooseScale);
     connect(pos_, &ctlPosition::OnType, this, [this](int type) {
         if (tabWindow_) {
@@ -701,10 +757,74 @@ void frmMain::ConnectNeck() {
     });
     connect(neck_, &ctlNeck::NoChord, this,
             [this, showTab] { showTab(neck_->Board().ChordTab()); });
+    for (const auto changed : {&ctlNeck::OnChord, &ctlNeck::OnScale, &ctlNeck::OnMap,
+                               &ctlNeck::NoChord, &ctlNeck::Cleared}) {
+        connect(neck_, changed, this, &frmMain::DescribeNeck);
+    }
+}
+
+// A guitarist picks the key, the chord type or scale, the family and the variation and plays
+// it from the keyboard. The keys reach the window when no focused control uses them itself;
+// after every click the fretboard has the focus, and it uses none.
+void frmMain::keyPressEvent(QKeyEvent* event) {
+    const WindowKey key =
+        WindowKeyOf(event->key(), event->text(), event->modifiers(), key_->HasLetter());
+    const std::optional<WindowMode> mode = controller_->Mode();
+    const bool chords = mode == WindowMode::ChordDictionary;
+    const bool dictionary = chords || mode == WindowMode::ScaleDictionary;
+    switch (key.kind) {
+    case WindowKey::Kind::None:
+        QWidget::keyPressEvent(event);
+        return;
+    case WindowKey::Kind::KeyPad:
+        if (dictionary) {
+            key_->Press(key.index);
+        }
+        break;
+    case WindowKey::Kind::PreviousType:
+    case WindowKey::Kind::NextType: {
+        const int steps = key.kind == WindowKey::Kind::NextType ? 1 : -1;
+        if (chords) {
+            chordExt_->Step(steps);
+        } else if (dictionary) {
+            scaleExt_->Step(steps);
+        }
+        break;
+    }
+    case WindowKey::Kind::PreviousFamily:
+    case WindowKey::Kind::NextFamily:
+        if (dictionary) {
+            pos_->StepList(key.kind == WindowKey::Kind::NextFamily ? 1 : -1);
+        }
+        break;
+    case WindowKey::Kind::Variation:
+        if (dictionary) {
+            pos_->PressVariation(key.index);
+        }
+        break;
+    case WindowKey::Kind::Play:
+    case WindowKey::Kind::Stop: {
+        const QString name = key.kind == WindowKey::Kind::Play ? QStringLiteral("cmdPlay")
+                                                               : QStringLiteral("cmdStop");
+        if (auto* button = midi_->findChild<QToolButton*>(name); button && button->isEnabled()) {
+            button->click();
+        }
+        break;
+    }
+    }
+    event->accept();
+}
+
+// The empty neck and an empty tablature window go together.
+void frmMain::ClearNeck() {
+    neck_->Board().Clear();
+    if (tabWindow_) {
+        tabWindow_->SetTabText(QString());
+    }
 }
 
 void frmMain::ConfigureMode(WindowMode mode) {
-    neck_->Board().Clear();
+    ClearNeck();
     midi_->PlayButtons(2);
     ShowTabWindowForMode();
     key_->show();
@@ -928,10 +1048,11 @@ void frmMain::OnChartClick(const QString& chartFile, const QString& chartName) {
     display_->SetDisplay(2, QString::number(chartControl_->ChartCount()));
     display_->SetDisplay(3, QString::number(chartControl_->ItemCount()));
     mnuViewChart_->setEnabled(!chartFile.isEmpty());
-    if (controller_->InMode(WindowMode::ChartManager)) {
-        midi_->PlayButtons(2);
-    } else if (chartControl_->ItemCount() == 0) {
-        neck_->Board().Clear();
+    // A chart without items, a new one say, shows an empty neck in every mode.
+    if (chartControl_->ItemCount() == 0) {
+        ClearNeck();
+    }
+    if (controller_->InMode(WindowMode::ChartManager) || chartControl_->ItemCount() == 0) {
         midi_->PlayButtons(2);
     } else {
         midi_->PlayButtons(0);

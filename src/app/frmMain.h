@@ -44,7 +44,8 @@ class frmMain : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kWidthTwips = 4470;
-    static constexpr int kHeightTwips = 6765;
+    // A strip under the fretboard holds the four side buttons at a size that reads.
+    static constexpr int kHeightTwips = 7125;
 
     explicit frmMain(CalculatorDictionaries dictionaries, QWidget* parent = nullptr);
     ~frmMain() override;
@@ -95,11 +96,14 @@ protected:
     void dropEvent(QDropEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void BuildFrame();
     void BuildMenus();
     void BuildFileMenu();
+    void NameForScreenReaders();
+    void DescribeNeck();
     QAction* AddModeItem(const QString& caption, WindowMode mode);
     void OnModeItem(QAction* item, WindowMode mode);
     void ApplyWindowState();
@@ -113,6 +117,7 @@ private:
     void ConnectPlayer();
     void ConnectCharts();
     void ConnectGenerator();
+    void ClearNeck();
     void ConfigureMode(WindowMode mode);
     void ConfigureChartMode(WindowMode mode);
     void ConfigureGeneratorMode();

@@ -1,5 +1,6 @@
 #include "app/frmTabWindow.h"
 
+#include "app/controls/PathIcon.h"
 #include "app/controls/WidgetColours.h"
 #include "common/qt/TwipsLayout.h"
 
@@ -45,14 +46,25 @@ frmTabWindow::frmTabWindow(QWidget* parent)
     txtTab_->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtTab_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtTab_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The tablature is black on the white sheet behind it, in any desktop theme.
+    QPalette paper = txtTab_->palette();
+    for (const QPalette::ColorGroup group :
+         {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        paper.setColor(group, QPalette::Base, Qt::white);
+        paper.setColor(group, QPalette::Text, Qt::black);
+    }
+    txtTab_->setPalette(paper);
     PlaceTwips(txtTab_, 240, 420, 4020, 1545);
     txtTab_->hide();
 
     cmdButton_->setObjectName(QStringLiteral("cmdButton"));
-    cmdButton_->setToolTip(QStringLiteral("Tablature / Scale Tip"));
+    cmdButton_->setToolTip(QStringLiteral("Show the scale's usage tip or its tablature"));
+    cmdButton_->setAccessibleName(QStringLiteral("Scale tip or tablature"));
+    cmdButton_->setIcon(ScaleTipIcon());
+    cmdButton_->setIconSize(QSize(TwipsToPixelsRounded(180), TwipsToPixelsRounded(180)));
     cmdButton_->setFocusPolicy(Qt::NoFocus);
-    SetButtonFace(cmdButton_, palette().color(QPalette::Window));
-    PlaceTwips(cmdButton_, 4050, 1960, 240, 105);
+    SetButtonFace(cmdButton_, QColor(224, 224, 224));
+    PlaceTwips(cmdButton_, 3970, 1975, 300, 215);
     cmdButton_->hide();
     connect(cmdButton_, &QPushButton::clicked, this, [this] {
         emit ButtonClick();

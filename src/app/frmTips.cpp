@@ -1,5 +1,6 @@
 #include "app/frmTips.h"
 
+#include "common/qt/SkinColours.h"
 #include "common/qt/TwipsLayout.h"
 
 #include <QCheckBox>
@@ -22,12 +23,8 @@ frmTips::frmTips(QWidget* parent)
 
     auto* panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("picPanel"));
-    panel->setAutoFillBackground(true);
-    QPalette white = panel->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    white.setColor(QPalette::WindowText, Qt::black);
-    panel->setPalette(white);
-    panel->setStyleSheet(QStringLiteral("#picPanel { background: white; }"));
+    // The tip is read in black on white paper, in any desktop theme.
+    PaintFace(panel, Qt::white, Qt::black);
     PlaceTwips(panel, 240, 240, 4815, 2415);
 
     auto* picture = new QLabel(panel);

@@ -26,6 +26,7 @@ const std::vector<OptionSpec>& KnownOptions() {
         {"device", true, "ID", "play live on the device ID (see fretlore-cli devices)"},
         {"stars", false, "", "mark a map's notes by stars, not by name"},
         {"json", false, "", "print JSON (see docs/command-line-json.md)"},
+        {"describe", false, "", "tell the voicing in words, as a screen reader hears it"},
     };
     return options;
 }

@@ -21,9 +21,10 @@ const std::vector<Command>& AllCommands() {
          {"json"},
          RunTypes},
         {"chord",
-         "KEY TYPE [--family open|moveable|root6|root5] [--variation N] [--list|--json]",
-         "a chord's voicings: the display lines, the variation, its fingering code and tablature",
-         {"family", "variation", "list", "json"},
+         "KEY TYPE [--family open|moveable|root6|root5] [--variation N] [--list|--json|--describe]",
+         "a chord's voicings: the display lines, the variation, its fingering code and tablature; "
+         "--describe tells the voicing in words, as a screen reader hears it",
+         {"family", "variation", "list", "json", "describe"},
          RunChord},
         {"scale",
          "KEY NAME [--position N] [--list|--json]",

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -8,6 +9,7 @@
 namespace fretlore {
 
 enum class MessageIcon { None, Information, Warning, Exclamation, Critical, Question };
+// Yes/No questions ask before something is destroyed: Return and Escape answer No.
 enum class MessageButtons { Ok, YesNo };
 enum class MessageAnswer { Ok, Yes, No };
 
@@ -23,6 +25,16 @@ public:
     // The text the user typed, or nothing when the box was cancelled.
     virtual std::optional<std::string> Input(const std::string& prompt, const std::string& title,
                                              const std::string& proposed) = 0;
+
+    // The same, with a field that takes no more than `maxCharacters`; a prompter without such a
+    // field asks as `Input` does and the caller still checks the length.
+    virtual std::optional<std::string> InputUpTo(const std::string& prompt,
+                                                 const std::string& title,
+                                                 const std::string& proposed,
+                                                 std::size_t maxCharacters) {
+        static_cast<void>(maxCharacters);
+        return Input(prompt, title, proposed);
+    }
 
     MessageAnswer Inform(const std::string& text, MessageIcon icon = MessageIcon::Information) {
         return Message(text, kMessageTitle, icon, MessageButtons::Ok);

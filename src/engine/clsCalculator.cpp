@@ -62,7 +62,9 @@ void clsCalculator::ClearExtension() {
     scaleSteps_.clear();
 }
 
+// A new key, chord type, family or scale is a new list: it opens on its first variation.
 void clsCalculator::SetKey(std::string_view strKey) {
+    variation_ = 0;
     key_ = std::string(strKey);
     KeyNotes notes = ParseKeyNotes(strKey);
     keyCode_ = notes.code;
@@ -76,6 +78,7 @@ void clsCalculator::SetExtension(int vExtension) {
 }
 
 void clsCalculator::SetExtension(std::string_view vExtension) {
+    variation_ = 0;
     if (vExtension.size() < 3) {
         int code = 0;
         if (ParseInt(TrimmedView(vExtension), code)) {
@@ -99,6 +102,7 @@ void clsCalculator::SetExtension(std::string_view vExtension) {
 }
 
 void clsCalculator::SetType(int iType) {
+    variation_ = 0;
     if (mode_ == kChordMode) {
         typeCode_ = iType;
         LookupChord();

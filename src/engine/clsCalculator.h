@@ -95,8 +95,9 @@ private:
     enum class Served { Chord, Scale };
     // Reports that the looked-up list has no variation to show.
     void ShowNoVariation();
-    // Reports the variations of the list just made current, keeping the variation chosen before
-    // when the list has it, and shows it unless a handler started a newer lookup meanwhile.
+    // Reports the variations of the list just made current, on variation 1 for a new selection
+    // (the one chosen before when the same selection is looked up again), and shows it unless a
+    // handler started a newer lookup meanwhile.
     void ShowLookedUp(unsigned serial, Served served);
     // Shows a variation of the current chord or scale, remembered as the current one; nothing
     // when that list is gone or does not have it.

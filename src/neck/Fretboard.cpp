@@ -199,16 +199,28 @@ void Fretboard::PrintStringNumbers() {
     }
 }
 
-void Fretboard::HideFretNumbers() {
-    for (int x = 0; x <= 160; x += 10) {
-        surface_.Line(x, kNutY, x, kLastFretY, colours_.window);
+namespace {
+// Hiding takes the labels back out of the picture rather than painting over them, so no edge
+// of a wide label or of a label's cell is left behind and the marks beside them stay whole.
+template <std::size_t N> bool IsLabel(const DrawOp& op, const std::array<Label, N>& labels) {
+    if (op.kind != DrawOp::Kind::Text) {
+        return false;
     }
+    for (const Label& label : labels) {
+        if (op.x1 == label.x && op.y1 == label.y && op.text == label.text) {
+            return true;
+        }
+    }
+    return false;
+}
+} // namespace
+
+void Fretboard::HideFretNumbers() {
+    surface_.Withdraw([](const DrawOp& op) { return IsLabel(op, kFretLabels); });
 }
 
 void Fretboard::HideStringNumbers() {
-    for (int y = 5200; y <= 5340; y += 10) {
-        surface_.Line(260, y, 1580, y, colours_.window);
-    }
+    surface_.Withdraw([](const DrawOp& op) { return IsLabel(op, kStringLabels); });
 }
 
 void Fretboard::Clear() {

@@ -82,6 +82,13 @@ public:
     void Circle(int centreX, int centreY, int radius, Rgb colour);
     void Text(int left, int top, const std::string& text, const FontSpec& font, Rgb colour);
 
+    // Takes back every step `drawn` picks and draws what is left again, so whatever those steps
+    // covered shows as if they had never been drawn.
+    template <typename Predicate> void Withdraw(Predicate drawn) {
+        std::erase_if(picture_.ops, drawn);
+        Repaint();
+    }
+
     // A copy of what the surface shows now.
     const Picture& Image() const { return picture_; }
     void DrawPicture(int left, int top, const Picture& picture) {

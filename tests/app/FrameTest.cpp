@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QSignalSpy>
 
 namespace fretlore::test {
@@ -58,10 +59,26 @@ TEST_F(MainWindowTest, DockMenuMovesTheTabWindowAndItsCheckMark) {
     EXPECT_TRUE(Item(window.HiddenMenu(), QStringLiteral("Upper Right"))->isChecked());
     window.move(465 / 15, 765 / 15);
     Choose(window.HiddenMenu(), QStringLiteral("Lower Left"));
-    EXPECT_EQ(window.TabWindowForm()->pos(), QPoint(-4035 / 15, 5325 / 15));
+    // Its lower edge on the main window's, 765 + 7125 - 2205 twips down; the left edge of the
+    // screen keeps it from going out of sight.
+    EXPECT_EQ(window.TabWindowForm()->pos(), QPoint(0, 5685 / 15));
     EXPECT_EQ(settings::Int(settings::kTabWinDock), 4);
     EXPECT_TRUE(Item(window.HiddenMenu(), QStringLiteral("Lower Left"))->isChecked());
     EXPECT_FALSE(Item(window.HiddenMenu(), QStringLiteral("Upper Right"))->isChecked());
+}
+
+// Docked on top of a main window near the screen's top, the tablature window would start above
+// the screen; it is kept where it can be seen, as it is beside a window at the right edge.
+TEST_F(MainWindowTest, ADockedTabWindowStaysOnTheScreen) {
+    frmMain& window = Start();
+    const QRect area = window.screen()->availableGeometry();
+    window.move(area.left() + 40, area.top() + 10);
+    Choose(window.HiddenMenu(), QStringLiteral("Top"));
+    EXPECT_EQ(window.TabWindowForm()->pos(), QPoint(area.left() + 40, area.top()));
+    window.move(area.right() + 1 - window.width(), area.top() + 40);
+    Choose(window.HiddenMenu(), QStringLiteral("Upper Right"));
+    EXPECT_EQ(window.TabWindowForm()->geometry().right(), area.right());
+    EXPECT_TRUE(area.contains(window.TabWindowForm()->geometry()));
 }
 
 TEST_F(MainWindowTest, WindowButtonTwiceLeavesTheTabWindowShownInItsPlace) {

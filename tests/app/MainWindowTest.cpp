@@ -25,7 +25,7 @@ QString Title(frmMain& window, int line) {
 TEST_F(MainWindowTest, OpensAtItsSizeInChordModeWithTheTipOfTheDay) {
     frmMain& window = Start();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    EXPECT_EQ(window.size(), QSize(298, 451));
+    EXPECT_EQ(window.size(), QSize(298, 475));
     EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("lblMode"))->text(),
               QStringLiteral("Chord Dictionary"));
     EXPECT_EQ(Title(window, 1), QStringLiteral("Chord:"));

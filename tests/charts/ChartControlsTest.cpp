@@ -7,6 +7,7 @@
 
 #include <QListView>
 #include <QToolButton>
+#include <array>
 #include <gtest/gtest.h>
 
 namespace fretlore {
@@ -123,18 +124,19 @@ TEST_F(ChartControls, ShowsEachKindOfItemWithItsRoot) {
                                         "OnItemShown  A-C-E", "OnItemShown Verse"}));
 }
 
+// A refused name is offered again as typed, until a usable one or Cancel.
 TEST_F(ChartControls, NewChartTrimsChecksAndCreatesAnEmptyChart) {
     WriteChart("Prog_House", "");
     Start(QStringLiteral("Prog_House"));
-    prompter_.inputs = {std::string("Eighteen chars!!!!"),    std::string("prog_house"),
-                        std::string("../../outside"),         std::string(".."),
-                        std::string("  Seventeen chars!!  "), std::nullopt};
-    for (int answer = 0; answer < 6; ++answer) {
-        ctl_.NewChart();
-    }
-    ASSERT_EQ(prompter_.prompts.size(), 6u);
-    EXPECT_EQ(prompter_.prompts[0], "Enter a name for the new chart.\n\n(17 Char. Max)");
+    prompter_.inputs = {std::string("Eighteen chars!!!!"), std::string("prog_house"),
+                        std::string("../../outside"), std::string(".."),
+                        std::string("  Seventeen chars!!  ")};
+    ctl_.NewChart();
+    EXPECT_EQ(prompter_.prompts,
+              std::vector<std::string>(5, "Enter a name for the new chart.\n\n(17 Char. Max)"));
     EXPECT_EQ(prompter_.inputTitles[0], "New Chart");
+    EXPECT_EQ(prompter_.proposals, (std::vector<std::string>{"New Chart", "Eighteen chars!!!!",
+                                                             "prog_house", "../../outside", ".."}));
     ASSERT_EQ(prompter_.shown.size(), 4u);
     EXPECT_EQ(prompter_.shown[0].text, "Too many characters!");
     EXPECT_EQ(prompter_.shown[0].icon, MessageIcon::Critical);
@@ -150,6 +152,41 @@ TEST_F(ChartControls, NewChartTrimsChecksAndCreatesAnEmptyChart) {
     EXPECT_EQ(ctl_.ChartName(), QStringLiteral("Seventeen chars!!"));
     EXPECT_EQ(ctl_.ChartCount(), 2);
     EXPECT_EQ(events_.back(), "OnChartClick Seventeen chars!!.cht|Seventeen chars!!");
+
+    // Cancel after a refused name makes nothing and asks no more.
+    prompter_.inputs = {std::string("prog_house"), std::nullopt};
+    ctl_.NewChart();
+    EXPECT_EQ(prompter_.prompts.size(), 7u);
+    EXPECT_EQ(ctl_.ChartCount(), 2);
+}
+
+// Move Up, Move Down and Delete follow the chart's items however they come: a new chart has
+// none, the main window adds some, deleting the last greys them again.
+TEST_F(ChartControls, ArrangeButtonsFollowTheItemsOfANewChart) {
+    WriteChart("Old", "Chord: E 7 (3)~0,6,7,3,6,2,7,4,5,1,0,6\r\n");
+    Start(QStringLiteral("Old"));
+    const std::array<const char*, 3> arrange = {"cmdUpDown0", "cmdUpDown1", "cmdDeleteItem"};
+    for (const char* name : arrange) {
+        EXPECT_TRUE(Button(name)->isEnabled()) << name;
+    }
+    prompter_.inputs = {std::string("Fresh")};
+    ctl_.NewChart();
+    ASSERT_EQ(ctl_.ChartName(), QStringLiteral("Fresh"));
+    for (const char* name : arrange) {
+        EXPECT_FALSE(Button(name)->isEnabled()) << name;
+    }
+    ctl_.AddToChart(QStringLiteral("Chord: C Major (1)"),
+                    QStringLiteral("0,6,3,3,2,2,0,0,1,1,0,0"));
+    for (const char* name : arrange) {
+        EXPECT_TRUE(Button(name)->isEnabled()) << name;
+    }
+    ctl_.SelectItem(0);
+    prompter_.answers = {MessageAnswer::Yes};
+    ctl_.DeleteItem();
+    EXPECT_EQ(ctl_.ItemCount(), 0);
+    for (const char* name : arrange) {
+        EXPECT_FALSE(Button(name)->isEnabled()) << name;
+    }
 }
 
 TEST_F(ChartControls, DeletingTheOnlyItemLeavesTheDescriptionLine) {

@@ -53,9 +53,9 @@ TEST(CalculatorWithChordDictionary, TypicalChordModeSequence) {
     calculator.SetVariation(2);
     EXPECT_EQ(listener.Take(), (Events{"OnChord(" + kAm7Open[1] + ")"}));
 
-    // The root 6 bar chord: no new display, the variation kept as that list has a second.
+    // The root 6 bar chord: no new display, and a new family opens on its first voicing.
     calculator.SetType(2);
-    EXPECT_EQ(listener.Take(), (Events{"OnVariation(2,2)", "OnChord(" + kAm7Root6[1] + ")"}));
+    EXPECT_EQ(listener.Take(), (Events{"OnVariation(2,1)", "OnChord(" + kAm7Root6[0] + ")"}));
 }
 
 // Every chord type in every key that has open voicings shows its first one, and one without

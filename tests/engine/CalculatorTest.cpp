@@ -100,7 +100,9 @@ TEST_F(CalculatorTest, ChordModeTypicalSequence) {
     EXPECT_EQ(calculator.GetMapNotes(), "A-C-E-G");
 }
 
-TEST_F(CalculatorTest, NewKeyKeepsTheVariationWhenTheListIsLongEnough) {
+// A new key, chord type or family is a new chord: it opens on its first voicing whatever
+// variation the chord before showed.
+TEST_F(CalculatorTest, NewChordStartsAtTheFirstVariation) {
     StartIn(kChordMode);
     calculator.SetKey("A");
     calculator.SetExtension(10);
@@ -108,10 +110,17 @@ TEST_F(CalculatorTest, NewKeyKeepsTheVariationWhenTheListIsLongEnough) {
     listener.Take();
 
     calculator.SetKey("Eb");
-    EXPECT_EQ(listener.Take(), (Events{"OnDisplay(Eb m7|1-b3-5-b7|Eb-Gb-Bb-Db)", "OnVariation(3,3)",
-                                       "OnChord(f0k3t10v3)"}));
+    EXPECT_EQ(listener.Take(), (Events{"OnDisplay(Eb m7|1-b3-5-b7|Eb-Gb-Bb-Db)", "OnVariation(3,1)",
+                                       "OnChord(f0k3t10v1)"}));
+    calculator.SetVariation(2);
+    calculator.SetExtension(10);
+    EXPECT_EQ(listener.Take(),
+              (Events{"OnChord(f0k3t10v2)", "OnDisplay(Eb m7|1-b3-5-b7|Eb-Gb-Bb-Db)",
+                      "OnVariation(3,1)", "OnChord(f0k3t10v1)"}));
+    calculator.SetVariation(2);
     calculator.SetType(1); // moveable: two voicings
-    EXPECT_EQ(listener.Take(), (Events{"OnVariation(2,1)", "OnChord(f1k3t10v1)"}));
+    EXPECT_EQ(listener.Take(),
+              (Events{"OnChord(f0k3t10v2)", "OnVariation(2,1)", "OnChord(f1k3t10v1)"}));
 }
 
 TEST_F(CalculatorTest, NoVoicingInTheFamilyReportsNothingAvailable) {

@@ -56,29 +56,20 @@ TEST_F(BoardTest, LabelSwitchesAreTheOnesHandedInAndToggleAtOnce) {
     EXPECT_EQ(MarkAt(20, 2500).text, "12");
     EXPECT_EQ(MarkAt(470, 590).text, " 3");
 
-    // Hiding paints over the label column and the label row; the chord stays.
-    surface.ForgetHistory();
+    // Hiding takes the labels out of the picture; the chord stays, drawn again whole.
+    const std::size_t chordTexts = surface.Texts().size() - 17;
     Board().SetFretNumbers(false);
     Board().SetStringNumbers(false);
-    std::vector<int> columns;
-    std::vector<int> rows;
-    for (const DrawOp& op : surface.History()) {
-        ASSERT_EQ(op.kind, Kind::Line);
-        EXPECT_EQ(op.colour, kWhite);
-        if (op.x1 == op.x2) {
-            columns.push_back(op.x1);
-            EXPECT_EQ(op.y1, 200);
-            EXPECT_EQ(op.y2, 5000);
-        } else {
-            rows.push_back(op.y1);
-            EXPECT_EQ(op.x1, 260);
-            EXPECT_EQ(op.x2, 1580);
-        }
-    }
-    EXPECT_EQ(columns.size(), 17u);
-    EXPECT_EQ(columns.back(), 160);
-    EXPECT_EQ(rows.size(), 15u);
-    EXPECT_EQ(rows.back(), 5340);
+    EXPECT_EQ(surface.TextAt(20, 2500), nullptr);
+    EXPECT_EQ(surface.TextAt(60, 300), nullptr);
+    EXPECT_EQ(surface.TextAt(270, 5170), nullptr);
+    EXPECT_EQ(surface.Texts().size(), chordTexts);
+    EXPECT_EQ(MarkAt(470, 590).text, " 3");
+    // Showing and hiding again leaves no second copy behind.
+    Board().SetFretNumbers(true);
+    Board().SetFretNumbers(true);
+    Board().SetFretNumbers(false);
+    EXPECT_EQ(surface.TextAt(20, 2500), nullptr);
     EXPECT_EQ(settings.Values(), (std::map<std::string, std::string>{{"StringNumbers", "False"}}));
 
     Board().Clear();

@@ -74,5 +74,27 @@ TEST_F(NeckWidgetTest, LabelSwitchesPersistForTheNextBoard) {
     EXPECT_FALSE(third.Board().StringNumbers());
 }
 
+// Hiding the labels leaves exactly the board that was drawn without them: no fragment of a
+// number at the neck's edges, and the chord beside them whole.
+TEST_F(NeckWidgetTest, HidingTheLabelsLeavesTheBoardAsIfNeverLabelled) {
+    const std::string openC = "0,6,3,3,2,2,0,0,1,1,0,0";
+    ctlNeck labelled;
+    labelled.Board().WriteChord(openC);
+    labelled.SetFretNumbers(false);
+    labelled.SetStringNumbers(false);
+    const QImage hidden = labelled.grab().toImage();
+
+    ctlNeck bare; // the settings now say both label rows are off
+    ASSERT_FALSE(bare.Board().FretNumbers());
+    ASSERT_FALSE(bare.Board().StringNumbers());
+    bare.Board().WriteChord(openC);
+    EXPECT_EQ(hidden, bare.grab().toImage());
+
+    // Shown again, they come back where they were.
+    labelled.SetFretNumbers(true);
+    labelled.SetStringNumbers(true);
+    EXPECT_NE(labelled.grab().toImage(), hidden);
+}
+
 } // namespace
 } // namespace fretlore

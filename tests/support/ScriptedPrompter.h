@@ -39,9 +39,10 @@ public:
     }
 
     std::optional<std::string> Input(const std::string& prompt, const std::string& title,
-                                     const std::string&) override {
+                                     const std::string& proposed) override {
         prompts.push_back(prompt);
         inputTitles.push_back(title);
+        proposals.push_back(proposed);
         if (inputs.empty()) {
             return std::nullopt;
         }
@@ -53,8 +54,9 @@ public:
     std::vector<Shown> shown;
     std::vector<std::string> prompts;
     std::vector<std::string> inputTitles;
-    std::deque<MessageAnswer> answers;              // for Yes/No boxes, in order
-    std::deque<std::optional<std::string>> inputs;  // nullopt answers Cancel
+    std::vector<std::string> proposals;            // the text each input box started with
+    std::deque<MessageAnswer> answers;             // for Yes/No boxes, in order
+    std::deque<std::optional<std::string>> inputs; // nullopt answers Cancel
 };
 
 } // namespace fretlore::test

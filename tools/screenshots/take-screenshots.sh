@@ -19,17 +19,17 @@ XDG_RUNTIME_DIR=$home/run "$program" &
 pid=$!
 sleep 3
 
-# The main window (298 x 451 pixels) opens centred on the 1280 x 1024 screen; the places below
+# The main window (298 x 475 pixels) opens centred on the 1280 x 1024 screen; the places below
 # are the designed places of its buttons, in pixels from its top-left corner.
 left=491
-top=286
+top=274
 click() {
     xdotool mousemove $((left + $1)) $((top + $2)) click 1
     sleep 0.5
 }
 shoot() {
     # Both windows: the main window and the tablature window docked at its upper right.
-    import -window root -crop 620x470+$((left - 10))+$((top - 10)) +repage "$out/$1"
+    import -window root -crop 620x494+$((left - 10))+$((top - 10)) +repage "$out/$1"
 }
 
 xdotool key Return # the tip of the day

@@ -11,7 +11,8 @@ namespace fretlore {
 // costs start-up time on every widget that carries one).
 void SetTextColour(QWidget* widget, const QColor& colour);
 
-// Sets a button's face colour through its palette so it shows on every style.
+// Sets a button's face colour through its palette so it shows on every style, with the caption
+// colour that reads on it.
 void SetButtonFace(QPushButton* button, const QColor& face);
 
 } // namespace fretlore

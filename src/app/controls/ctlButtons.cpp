@@ -1,7 +1,9 @@
 #include "app/controls/ctlButtons.h"
 
 #include "app/controls/PadButton.h"
+#include "app/controls/PathIcon.h"
 #include "app/controls/WidgetColours.h"
+#include "common/qt/SkinColours.h"
 #include "common/qt/TwipsLayout.h"
 
 #include <array>
@@ -12,33 +14,39 @@ namespace {
 
 struct SideButton {
     const char* name;
-    const char* glyph;
+    QIcon (*icon)();
     const char* tooltip;
 };
 
-constexpr std::array<SideButton, 4> kSideButtons = {{
-    {"cmdAdd", "+", "Add this grid to your current chart."},
-    {"cmdNoteMap", "\u2022", "Map Notes"},
-    {"cmdFretNums", "f", "Show/Hide Fret Numbers"},
-    {"cmdStringNums", "s", "Show/Hide String Numbers"},
+const std::array<SideButton, 4> kSideButtons = {{
+    {"cmdAdd", &AddToChartIcon, "Add this grid to your current chart."},
+    {"cmdNoteMap", &MapNotesIcon, "Map Notes"},
+    {"cmdFretNums", &FretNumbersIcon, "Show/Hide Fret Numbers"},
+    {"cmdStringNums", &StringNumbersIcon, "Show/Hide String Numbers"},
 }};
+
+constexpr int kButtonTwips = 330;
+constexpr int kPitchTwips = 375;
+constexpr int kIconTwips = 240;
 
 } // namespace
 
 ctlButtons::ctlButtons(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("ctlButtons"));
-    FixSizeTwips(this, 150, 480);
-    setBackgroundRole(QPalette::Base);
-    setAutoFillBackground(true);
+    FixSizeTwips(this, kWidthTwips, kHeightTwips);
     for (std::size_t i = 0; i < kSideButtons.size(); ++i) {
         const SideButton& side = kSideButtons[i];
-        auto* button = new PadButton(QString::fromUtf8(side.glyph), this);
+        auto* button = new PadButton(QString(), this);
         button->setObjectName(QString::fromLatin1(side.name));
         button->setToolTip(QString::fromLatin1(side.tooltip));
-        button->setFont(CaptionFont(5.5, true));
+        button->setAccessibleName(QString::fromLatin1(side.tooltip));
+        button->setIcon(side.icon());
+        button->setIconSize(
+            QSize(TwipsToPixelsRounded(kIconTwips), TwipsToPixelsRounded(kIconTwips)));
         SetButtonFace(button, QColor(224, 224, 224));
-        button->setFocusPolicy(Qt::NoFocus);
-        PlaceTwips(button, 0, 120 * static_cast<int>(i), 170, 195);
+        // Reached with Tab; a click leaves the keyboard with the fretboard.
+        button->setFocusPolicy(Qt::TabFocus);
+        PlaceTwips(button, kPitchTwips * static_cast<int>(i), 0, kButtonTwips, kButtonTwips);
         const int index = static_cast<int>(i);
         connect(button, &QPushButton::clicked, this, [this, index] { emit Click(index); });
         connect(button, &PadButton::MouseReleased, this, &ctlButtons::MouseUp);

@@ -65,8 +65,10 @@ ctlChordExt::ctlChordExt(QWidget* parent) : QWidget(parent) {
         }
         const auto& place = kGridPlace[static_cast<std::size_t>(code)];
         PlaceInGrid(button, place[0], place[1]);
+        button->setAccessibleName(button->toolTip());
         connect(button, &QPushButton::clicked, this, [this, code] {
             extCode_ = code;
+            chosen_ = true;
             emit Change(code);
         });
         connect(button, &PadButton::MouseReleased, this, &ctlChordExt::MouseUp);
@@ -75,11 +77,25 @@ ctlChordExt::ctlChordExt(QWidget* parent) : QWidget(parent) {
     auto* clear = new PadButton(QStringLiteral("Clear"), holder);
     clear->setObjectName(QStringLiteral("cmdClear"));
     clear->setFont(CaptionFont(9.0, true));
+    clear->setToolTip(QStringLiteral("Clear the key and the chord type"));
+    clear->setAccessibleName(QStringLiteral("Clear"));
     PlaceInGrid(clear, 3, 12);
     connect(clear, &QPushButton::clicked, this, [this] {
         emit Clear();
         emit MouseUp();
     });
+}
+
+void ctlChordExt::Step(int steps) {
+    const int count = static_cast<int>(buttons_.size());
+    int code = steps > 0 ? 0 : count - 1;
+    if (chosen_) {
+        code = ((extCode_ + steps) % count + count) % count;
+    }
+    PadButton* button = buttons_[static_cast<std::size_t>(code)];
+    if (button->isEnabled()) {
+        button->click();
+    }
 }
 
 void ctlChordExt::Enable() {

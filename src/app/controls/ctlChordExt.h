@@ -16,6 +16,9 @@ public:
 
     int ExtCode() const { return extCode_; }
     void Enable();
+    // Chooses the chord type `steps` codes after the last one chosen (before it when negative),
+    // going round; with none chosen yet, the first or the last.
+    void Step(int steps);
 
 signals:
     void Change(int iExt);
@@ -25,6 +28,7 @@ signals:
 private:
     std::array<PadButton*, 35> buttons_{};
     int extCode_ = 0;
+    bool chosen_ = false;
 };
 
 } // namespace fretlore

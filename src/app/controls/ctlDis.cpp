@@ -1,6 +1,7 @@
 #include "app/controls/ctlDis.h"
 
 #include "app/controls/WidgetColours.h"
+#include "common/qt/SkinColours.h"
 #include "common/qt/TwipsLayout.h"
 
 #include <QLabel>
@@ -28,11 +29,9 @@ std::size_t Slot(int line) {
 ctlDis::ctlDis(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Display"));
     FixSizeTwips(this, 1965, 1920);
-    QPalette dark = palette();
-    dark.setColor(QPalette::Window, dark.color(QPalette::ButtonText));
-    setPalette(dark);
-    setAutoFillBackground(true);
-    const QColor titleColour = QPalette().color(QPalette::Button);
+    // A black read-out with light grey titles and green values, in any desktop theme.
+    PaintFace(this, Qt::black, kCaptionOnDark);
+    const QColor titleColour = kCaptionOnDark;
     for (std::size_t i = 0; i < kLines.size(); ++i) {
         const Line& line = kLines[i];
         auto* title = new QLabel(this);
@@ -75,7 +74,7 @@ void ctlDis::Clear() {
 void ctlDis::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
     QPainter painter(this);
-    painter.setPen(palette().color(QPalette::Mid));
+    painter.setPen(QColor(128, 128, 128));
     for (const Line& line : kLines) {
         painter.drawRect(TwipsToPixelsRounded(20), TwipsToPixelsRounded(line.boxTop),
                          TwipsToPixelsRounded(1930) - 1, TwipsToPixelsRounded(240) - 1);

@@ -35,13 +35,15 @@ ctlKey::ctlKey(QWidget* parent) : QWidget(parent), holder_(new QWidget(this)) {
     setObjectName(QStringLiteral("Key"));
     FixSizeTwips(this, 1950, 735);
     holder_->setObjectName(QStringLiteral("picHolder"));
-    holder_->setFocusPolicy(Qt::StrongFocus);
+    // The holder takes the focus from a clicked pad but is no stop for Tab.
+    holder_->setFocusPolicy(Qt::ClickFocus);
     PlaceTwips(holder_, 20, 20, 1920, 705);
     for (std::size_t i = 0; i < kKeyButtons.size(); ++i) {
         const KeyButton& pad = kKeyButtons[i];
         auto* button = new PadButton(QString::fromLatin1(pad.caption), holder_);
         button->setObjectName(QStringLiteral("cmdKey%1").arg(i));
         button->setToolTip(QString::fromLatin1(pad.tooltip));
+        button->setAccessibleName(QString::fromLatin1(pad.tooltip));
         PlaceTwips(button, pad.left, pad.top, 660, 255);
         const int index = static_cast<int>(i);
         if (index < kFlat) {
@@ -61,6 +63,24 @@ void ctlKey::SetEnabled(bool enabled) {
     for (PadButton* button : buttons_) {
         button->setEnabled(enabled);
     }
+}
+
+void ctlKey::ClearKey() {
+    keyText_.clear();
+}
+
+void ctlKey::Press(int index) {
+    if (index < 0 || index >= static_cast<int>(buttons_.size())) {
+        return;
+    }
+    PadButton* button = buttons_[static_cast<std::size_t>(index)];
+    if (button->isEnabled() && button->isVisibleTo(window())) {
+        button->click();
+    }
+}
+
+bool ctlKey::HasLetter() const {
+    return !keyText_.isEmpty() && keyText_.front().isLetter() && keyText_.front().isUpper();
 }
 
 // A letter never leaves an accidental disabled by an earlier letter; B and E take no sharp,

@@ -17,6 +17,12 @@ public:
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     const QString& KeyText() const { return keyText_; }
+    // Forgets the key entered so far; the next click starts a new one.
+    void ClearKey();
+    // Presses button 0..8 (A to G, flat, sharp) as a click would, unless it is greyed.
+    void Press(int index);
+    // True when the key entered so far starts with a letter, so an accidental can follow it.
+    bool HasLetter() const;
 
     static constexpr int kFlat = 7;
     static constexpr int kSharp = 8;

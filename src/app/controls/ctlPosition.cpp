@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QSignalBlocker>
 #include <QStringList>
+#include <algorithm>
 #include <string_view>
 
 namespace fretlore {
@@ -27,15 +28,17 @@ ctlPosition::ctlPosition(QWidget* parent)
     list_->setObjectName(QStringLiteral("cboType"));
     list_->setEditable(false);
     list_->setFont(CaptionFont());
+    list_->setAccessibleName(QStringLiteral("Position family or scale category"));
     PlaceTwips(list_, 0, 0, 1950, 315);
     holder_->setObjectName(QStringLiteral("picHolder"));
-    holder_->setFocusPolicy(Qt::StrongFocus);
+    holder_->setFocusPolicy(Qt::ClickFocus);
     PlaceTwips(holder_, 0, 330, 1950, 220);
     for (std::size_t i = 0; i < buttons_.size(); ++i) {
         const int number = static_cast<int>(i) + 1;
         auto* button = new PadButton(QString::number(number), holder_);
         button->setObjectName(QStringLiteral("cmdF%1").arg(i));
         button->setToolTip(QStringLiteral("Variation %1").arg(number));
+        button->setAccessibleName(button->toolTip());
         button->setFont(CaptionFont());
         PlaceTwips(button, kButtonLeft[i], 0, i < 5 ? 300 : 285, 255);
         connect(button, &QPushButton::clicked, this, [this, number] {
@@ -126,6 +129,23 @@ void ctlPosition::SetEnabled(bool enabled) {
     list_->setEnabled(enabled);
     for (PadButton* button : buttons_) {
         button->setEnabled(enabled);
+    }
+}
+
+void ctlPosition::PressVariation(int variation) {
+    if (variation < 1 || variation > static_cast<int>(buttons_.size())) {
+        return;
+    }
+    PadButton* button = buttons_[static_cast<std::size_t>(variation - 1)];
+    if (button->isEnabled() && list_->isEnabled()) {
+        button->click();
+    }
+}
+
+void ctlPosition::StepList(int steps) {
+    const int index = std::clamp(ListIndex() + steps, 0, list_->count() - 1);
+    if (list_->count() > 0 && index != ListIndex()) {
+        list_->setCurrentIndex(index);
     }
 }
 

@@ -34,6 +34,10 @@ public:
     void SetEnabled(bool enabled);
     // Index -1 appends.
     void AddItem(const QString& item, int index = -1);
+    // Presses variation button 1..7 as a click would, unless it is greyed.
+    void PressVariation(int variation);
+    // Selects the entry `steps` below the current one in the list (above when negative).
+    void StepList(int steps);
 
 signals:
     void OnType(int iType);

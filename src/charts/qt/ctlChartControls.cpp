@@ -6,6 +6,7 @@
 #include "charts/ChartNames.h"
 #include "charts/ChartTrash.h"
 #include "common/Prompter.h"
+#include "common/qt/SkinColours.h"
 #include "common/qt/TwipsLayout.h"
 
 #include <QLabel>
@@ -55,10 +56,8 @@ ctlChartControls::ctlChartControls(QWidget* parent) : QWidget(parent), itemSelec
     setObjectName(QStringLiteral("ctlChartControls"));
     PlaceTwips(this, 0, 0, 2025, 4560);
     setFixedSize(size());
-    setAutoFillBackground(true);
-    QPalette green = palette();
-    green.setColor(QPalette::Window, QColor(0, 64, 0));
-    setPalette(green);
+    // A dark green board; the chart list on it is light grey paper with black names.
+    PaintFace(this, QColor(0, 64, 0), kCaptionOnDark);
 
     // The description lies under the buttons; it is shown instead of them while a chart plays.
     lblChartCaption_ = new QLabel(this);
@@ -71,7 +70,13 @@ ctlChartControls::ctlChartControls(QWidget* parent) : QWidget(parent), itemSelec
 
     lstCharts_ = new QListWidget(this);
     lstCharts_->setObjectName(QStringLiteral("lstCharts"));
-    lstCharts_->setStyleSheet(QStringLiteral("background-color: rgb(224, 224, 224);"));
+    QPalette paper = lstCharts_->palette();
+    for (const QPalette::ColorGroup group :
+         {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        paper.setColor(group, QPalette::Base, QColor(224, 224, 224));
+        paper.setColor(group, QPalette::Text, Qt::black);
+    }
+    lstCharts_->setPalette(paper);
     PlaceTwips(lstCharts_, 45, 50, 1935, 3345);
 
     cmdAdd_ = MakeButton(this, "cmdAdd", QStringLiteral("New"), QStringLiteral("New Chart"));
@@ -119,6 +124,13 @@ ctlChartControls::ctlChartControls(QWidget* parent) : QWidget(parent), itemSelec
                     ItemListClick();
                 }
             });
+    // The arrange buttons follow the chart's items however they come and go: loaded, added
+    // from the main window, moved or deleted.
+    const auto followItems = [this] { EnableItemButtons(ItemCount() > 0); };
+    connect(&items_, &QAbstractItemModel::rowsInserted, this, followItems);
+    connect(&items_, &QAbstractItemModel::rowsRemoved, this, followItems);
+    connect(&items_, &QAbstractItemModel::modelReset, this, followItems);
+    connect(&itemSelection_, &QItemSelectionModel::currentRowChanged, this, followItems);
 }
 
 // A view that outlives the chart manager is left showing nothing rather than a model that is
@@ -335,42 +347,54 @@ void ctlChartControls::ShowChartItem(int position) {
     emit OnItemShown(Q(ItemNameOf(item.caption)));
 }
 
+// A name the chart cannot take is explained and offered again as typed, to be mended rather
+// than typed anew.
 void ctlChartControls::NewChart() {
-    const NewChartCheck check = CheckNewChartName(ActivePrompter().Input(
-        "Enter a name for the new chart.\n\n(17 Char. Max)", "New Chart", "New Chart"));
-    switch (check.verdict) {
-    case NewChartVerdict::Ignore:
-        break;
-    case NewChartVerdict::TooLong:
-        ActivePrompter().Inform(check.message, MessageIcon::Critical);
-        break;
-    case NewChartVerdict::Unusable:
-        ActivePrompter().Inform(check.message, MessageIcon::Exclamation);
-        break;
-    case NewChartVerdict::Exists:
-        ActivePrompter().Inform(check.message, MessageIcon::Exclamation);
-        UpdateChartButtons();
-        break;
-    case NewChartVerdict::Create: {
-        EnsureChartFolder();
-        // A chart whose file could not be made would be listed but lose every item added to
-        // it, so the user hears of it and the list stays as the folder is.
-        if (const std::error_code error = CreateEmptyChartFile(ChartFileOf(check.name))) {
-            ActivePrompter().Inform("The chart \"" + check.name + "\" could not be created (" +
-                                        error.message() + ").",
-                                    MessageIcon::Critical);
+    std::string proposed = "New Chart";
+    for (;;) {
+        const std::optional<std::string> typed =
+            ActivePrompter().InputUpTo("Enter a name for the new chart.\n\n(17 Char. Max)",
+                                       "New Chart", proposed, kMaxNewChartNameLength);
+        const NewChartCheck check = CheckNewChartName(typed);
+        switch (check.verdict) {
+        case NewChartVerdict::Ignore:
+            lstCharts_->setFocus();
+            return;
+        case NewChartVerdict::TooLong:
+            ActivePrompter().Inform(check.message, MessageIcon::Critical);
             break;
+        case NewChartVerdict::Unusable:
+            ActivePrompter().Inform(check.message, MessageIcon::Exclamation);
+            break;
+        case NewChartVerdict::Exists:
+            ActivePrompter().Inform(check.message, MessageIcon::Exclamation);
+            UpdateChartButtons();
+            break;
+        case NewChartVerdict::Create:
+            CreateChart(check.name);
+            lstCharts_->setFocus();
+            return;
         }
-        const int row = [&] {
-            QSignalBlocker quiet(lstCharts_);
-            return InsertChartSorted(Q(check.name));
-        }();
-        lstCharts_->setCurrentRow(row);
-        UpdateChartButtons();
-        break;
+        proposed = *typed;
     }
+}
+
+void ctlChartControls::CreateChart(const std::string& name) {
+    EnsureChartFolder();
+    // A chart whose file could not be made would be listed but lose every item added to it, so
+    // the user hears of it and the list stays as the folder is.
+    if (const std::error_code error = CreateEmptyChartFile(ChartFileOf(name))) {
+        ActivePrompter().Inform("The chart \"" + name + "\" could not be created (" +
+                                    error.message() + ").",
+                                MessageIcon::Critical);
+        return;
     }
-    lstCharts_->setFocus();
+    const int row = [&] {
+        QSignalBlocker quiet(lstCharts_);
+        return InsertChartSorted(Q(name));
+    }();
+    lstCharts_->setCurrentRow(row);
+    UpdateChartButtons();
 }
 
 void ctlChartControls::DeleteChart() {

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <string>
 
 class QLabel;
 class QListWidget;
@@ -95,6 +96,7 @@ signals:
 
 private:
     void ChartListClick();
+    void CreateChart(const std::string& name);
     void ItemListClick();
     int InsertChartSorted(const QString& chartName);
     int RowOf(const QString& chartName) const;

@@ -1,6 +1,7 @@
 #include "common/qt/QtPrompter.h"
 
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 
 namespace fretlore {
@@ -24,12 +25,17 @@ QMessageBox::Icon ToQtIcon(MessageIcon icon) {
 }
 } // namespace
 
+// A Yes/No question asks before a chart or an item is deleted: a hasty Return keeps it.
 MessageAnswer QtPrompter::Message(const std::string& text, const std::string& title,
                                   MessageIcon icon, MessageButtons buttons) {
     QMessageBox box(ToQtIcon(icon), QString::fromStdString(title), QString::fromStdString(text),
                     buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No
                                                      : QMessageBox::Ok,
                     parent_);
+    if (buttons == MessageButtons::YesNo) {
+        box.setDefaultButton(QMessageBox::No);
+        box.setEscapeButton(QMessageBox::No);
+    }
     const int answer = box.exec();
     if (buttons == MessageButtons::Ok) {
         return MessageAnswer::Ok;
@@ -39,14 +45,31 @@ MessageAnswer QtPrompter::Message(const std::string& text, const std::string& ti
 
 std::optional<std::string> QtPrompter::Input(const std::string& prompt, const std::string& title,
                                              const std::string& proposed) {
-    bool accepted = false;
-    const QString text = QInputDialog::getText(parent_, QString::fromStdString(title),
-                                               QString::fromStdString(prompt), QLineEdit::Normal,
-                                               QString::fromStdString(proposed), &accepted);
-    if (!accepted) {
+    return InputUpTo(prompt, title, proposed, 0);
+}
+
+// The field stops taking characters at the limit, so a name is never refused for its length
+// after it was typed in full.
+std::optional<std::string> QtPrompter::InputUpTo(const std::string& prompt,
+                                                 const std::string& title,
+                                                 const std::string& proposed,
+                                                 std::size_t maxCharacters) {
+    QInputDialog dialog(parent_);
+    dialog.setObjectName(QStringLiteral("dlgInput"));
+    dialog.setWindowTitle(QString::fromStdString(title));
+    dialog.setLabelText(QString::fromStdString(prompt));
+    dialog.setInputMode(QInputDialog::TextInput);
+    if (maxCharacters > 0) {
+        // The dialog makes its field when the mode is set; the limit holds before any typing.
+        if (auto* field = dialog.findChild<QLineEdit*>()) {
+            field->setMaxLength(static_cast<int>(maxCharacters));
+        }
+    }
+    dialog.setTextValue(QString::fromStdString(proposed));
+    if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
     }
-    return text.toStdString();
+    return dialog.textValue().toStdString();
 }
 
 } // namespace fretlore

@@ -17,6 +17,9 @@ public:
                           MessageButtons buttons) override;
     std::optional<std::string> Input(const std::string& prompt, const std::string& title,
                                      const std::string& proposed) override;
+    std::optional<std::string> InputUpTo(const std::string& prompt, const std::string& title,
+                                         const std::string& proposed,
+                                         std::size_t maxCharacters) override;
 
 private:
     QWidget* parent_;

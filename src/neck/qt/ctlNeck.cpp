@@ -4,7 +4,6 @@
 #include "common/qt/TwipsLayout.h"
 #include "neck/NeckGeometry.h"
 
-#include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -16,10 +15,10 @@ Rgb RgbOf(const QColor& colour) {
             static_cast<std::uint8_t>(colour.blue())};
 }
 
-// The board's background is the desktop's window colour, its "Note Map" caption the colour of
-// an application's empty workspace.
-BoardColours BoardColoursOf(const QPalette& palette) {
-    return {RgbOf(palette.color(QPalette::Base)), RgbOf(palette.color(QPalette::Dark))};
+// The board is paper: its grid, numbers and marks are drawn in fixed inks, so it stays white
+// (with a grey "Note Map" caption) in a dark desktop theme too.
+BoardColours PaperColours() {
+    return {RgbOf(Qt::white), RgbOf(QColor(128, 128, 128))};
 }
 } // namespace
 
@@ -32,7 +31,7 @@ ctlNeck::ctlNeck(QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     board_.SetListener(&relay_);
-    const BoardColours colours = BoardColoursOf(palette());
+    const BoardColours colours = PaperColours();
     board_.SetColours(colours);
     surface_.Erase(colours.window);
     surface_.SetChangedCallback([this] { update(); });
@@ -77,14 +76,6 @@ void ctlNeck::mouseReleaseEvent(QMouseEvent* event) {
     if (clicked) {
         emit Click();
     }
-}
-
-void ctlNeck::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::PaletteChange) {
-        // The background follows the desktop's colours from the next drawing on.
-        board_.SetColours(BoardColoursOf(palette()));
-    }
-    QWidget::changeEvent(event);
 }
 
 } // namespace fretlore

@@ -1,0 +1,90 @@
+#include "app/FocusRing.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QPainter>
+
+namespace fretlore {
+
+namespace {
+
+constexpr int kRingWidth = 2;
+// Orange reads on the black panel, the white board and the pastel pads alike.
+const QColor kRingColour(255, 140, 0);
+
+} // namespace
+
+FocusRing::FocusRing(QWidget& window) : QWidget(&window), window_(window) {
+    setObjectName(QStringLiteral("FocusRing"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+    qApp->installEventFilter(this);
+}
+
+FocusRing::~FocusRing() {
+    qApp->removeEventFilter(this);
+}
+
+// The ring marks a control reached from the keyboard. The fretboard takes the focus after
+// every click, and a ring there after each click would only distract.
+void FocusRing::Follow(QWidget* focused, Qt::FocusReason reason) {
+    const bool fromKeyboard = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                              reason == Qt::ShortcutFocusReason;
+    target_ = fromKeyboard ? focused : nullptr;
+    Place();
+}
+
+void FocusRing::Place() {
+    if (!target_ || !target_->isVisible()) {
+        hide();
+        return;
+    }
+    const QRect area(target_->mapTo(&window_, QPoint(0, 0)), target_->size());
+    setGeometry(area.adjusted(-kRingWidth, -kRingWidth, kRingWidth, kRingWidth));
+    raise();
+    show();
+    update();
+}
+
+bool FocusRing::eventFilter(QObject* watched, QEvent* event) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget == nullptr || widget == this || widget->window() != &window_) {
+        return false;
+    }
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        Follow(widget, static_cast<QFocusEvent*>(event)->reason());
+        break;
+    case QEvent::FocusOut:
+        if (widget == target_) {
+            target_ = nullptr;
+            hide();
+        }
+        break;
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Hide:
+    case QEvent::Show:
+        if (widget == target_) {
+            Place();
+        }
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void FocusRing::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    QPen pen(kRingColour, kRingWidth);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.drawRect(QRectF(rect()).adjusted(kRingWidth / 2.0, kRingWidth / 2.0, -kRingWidth / 2.0,
+                                             -kRingWidth / 2.0));
+}
+
+} // namespace fretlore

@@ -1,0 +1,166 @@
+#include "app/controls/PathIcon.h"
+
+#include <QIconEngine>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QPixmapCache>
+
+namespace fretlore {
+
+namespace {
+
+constexpr double kDrawingSize = 16.0;
+const QColor kInk(32, 32, 40);
+const QColor kGreyInk(128, 128, 128);
+
+class PathIconEngine final : public QIconEngine {
+public:
+    explicit PathIconEngine(IconDrawing draw) : draw_(std::move(draw)) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override {
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        const double side = std::min(rect.width(), rect.height());
+        painter->translate(rect.x() + (rect.width() - side) / 2.0,
+                           rect.y() + (rect.height() - side) / 2.0);
+        painter->scale(side / kDrawingSize, side / kDrawingSize);
+        if (mode == QIcon::Disabled) {
+            painter->setOpacity(0.4);
+        }
+        draw_(*painter);
+        painter->restore();
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override {
+        QPixmap pixmap(size * scale);
+        pixmap.setDevicePixelRatio(scale);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        paint(&painter, QRect(QPoint(0, 0), size), mode, state);
+        return pixmap;
+    }
+
+    QIconEngine* clone() const override { return new PathIconEngine(draw_); }
+
+private:
+    IconDrawing draw_;
+};
+
+QPen Ink(double width = 1.4, const QColor& colour = kInk) {
+    QPen pen(colour, width);
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    return pen;
+}
+
+// A short stretch of neck: `strings` upright lines under a nut, crossed by two frets.
+void DrawNeck(QPainter& painter, double left, double right, double top, double bottom) {
+    painter.setPen(Ink(1.0, kGreyInk));
+    for (int string = 0; string < 4; ++string) {
+        const double x = left + (right - left) * string / 3.0;
+        painter.drawLine(QPointF(x, top), QPointF(x, bottom));
+    }
+    for (const double y : {top + (bottom - top) / 3.0, top + (bottom - top) * 2.0 / 3.0}) {
+        painter.drawLine(QPointF(left, y), QPointF(right, y));
+    }
+    painter.setPen(Ink(1.8));
+    painter.drawLine(QPointF(left, top), QPointF(right, top));
+}
+
+void DrawNumeral(QPainter& painter, const QString& digit, const QPointF& at) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setBold(true);
+    font.setPixelSize(8);
+    QPainterPath numeral;
+    numeral.addText(at, font, digit);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kInk);
+    painter.drawPath(numeral);
+}
+
+} // namespace
+
+QIcon PathIcon(IconDrawing draw) {
+    return QIcon(new PathIconEngine(std::move(draw)));
+}
+
+// A sheet with a plus: this grid goes onto the chart.
+QIcon AddToChartIcon() {
+    return PathIcon([](QPainter& painter) {
+        QPainterPath sheet;
+        sheet.moveTo(2.5, 1.5);
+        sheet.lineTo(9.5, 1.5);
+        sheet.lineTo(12.5, 4.5);
+        sheet.lineTo(12.5, 8.0);
+        sheet.moveTo(8.0, 14.5);
+        sheet.lineTo(2.5, 14.5);
+        sheet.closeSubpath();
+        sheet.moveTo(2.5, 14.5);
+        sheet.lineTo(2.5, 1.5);
+        painter.setPen(Ink(1.2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(sheet);
+        painter.setPen(Ink(1.0, kGreyInk));
+        painter.drawLine(QPointF(4.5, 5.0), QPointF(9.0, 5.0));
+        painter.drawLine(QPointF(4.5, 8.0), QPointF(8.5, 8.0));
+        painter.setPen(Ink(2.0));
+        painter.drawLine(QPointF(12.5, 9.5), QPointF(12.5, 15.0));
+        painter.drawLine(QPointF(9.75, 12.25), QPointF(15.25, 12.25));
+    });
+}
+
+// Dots on a stretch of neck: every place of the notes.
+QIcon MapNotesIcon() {
+    return PathIcon([](QPainter& painter) {
+        DrawNeck(painter, 2.5, 13.5, 2.0, 15.0);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(kInk);
+        for (const QPointF& dot : {QPointF(2.5, 4.5), QPointF(9.83, 4.5), QPointF(6.17, 8.9),
+                                   QPointF(13.5, 8.9), QPointF(2.5, 13.2), QPointF(9.83, 13.2)}) {
+            painter.drawEllipse(dot, 1.9, 1.9);
+        }
+    });
+}
+
+// A fret number beside a stretch of neck.
+QIcon FretNumbersIcon() {
+    return PathIcon([](QPainter& painter) {
+        DrawNeck(painter, 7.5, 15.0, 2.0, 15.0);
+        DrawNumeral(painter, QStringLiteral("3"), QPointF(0.5, 11.5));
+    });
+}
+
+// A string number under a stretch of neck.
+QIcon StringNumbersIcon() {
+    return PathIcon([](QPainter& painter) {
+        DrawNeck(painter, 3.0, 13.0, 1.0, 8.5);
+        DrawNumeral(painter, QStringLiteral("6"), QPointF(0.5, 16.0));
+        DrawNumeral(painter, QStringLiteral("1"), QPointF(10.5, 16.0));
+    });
+}
+
+// A speech bubble with an "i": the scale's usage tip in place of the tablature.
+QIcon ScaleTipIcon() {
+    return PathIcon([](QPainter& painter) {
+        QPainterPath bubble;
+        bubble.addRoundedRect(QRectF(1.5, 1.5, 13.0, 10.0), 3.0, 3.0);
+        bubble.moveTo(4.5, 11.5);
+        bubble.lineTo(3.5, 15.0);
+        bubble.lineTo(8.0, 11.5);
+        painter.setPen(Ink(1.2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(bubble.simplified());
+        painter.setPen(Ink(1.8));
+        painter.drawLine(QPointF(8.0, 6.0), QPointF(8.0, 9.5));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(kInk);
+        painter.drawEllipse(QPointF(8.0, 3.8), 1.0, 1.0);
+    });
+}
+
+} // namespace fretlore
