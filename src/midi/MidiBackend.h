@@ -9,6 +9,20 @@
 // of all backends open and sends packed short messages to it.
 namespace fretlore {
 
+// Why a device could not be opened, in the guitarist's terms.
+enum class OpenFailure {
+    kNone,
+    kNoSoundFont,   // the built-in synthesizer has no instrument sounds to play
+    kNoAudioOutput, // no sound server and no sound card answered
+    kDeviceBusy,    // another program holds the device
+    kPortRefused,   // a MIDI port turned the connection away
+};
+
+struct OpenProblem {
+    OpenFailure kind = OpenFailure::kNone;
+    std::string detail; // what was tried: the SoundFont paths, the sound systems, the port
+};
+
 class MidiBackend {
 public:
     virtual ~MidiBackend() = default;
@@ -19,6 +33,10 @@ public:
     // Opens the device at `index` of DeviceNames(). False when it cannot be opened; nothing of
     // this backend is open afterwards in that case.
     virtual bool Open(std::size_t index) = 0;
+
+    // Why the last Open failed. A backend that cannot tell says the device is busy, the usual
+    // reason a device that is listed will not open.
+    virtual OpenProblem LastOpenProblem() const { return {OpenFailure::kDeviceBusy, {}}; }
 
     // Closes the open device, if any. False when the device reported a failure; it is closed
     // (forgotten) all the same.

@@ -134,7 +134,9 @@ TEST(SynthesizerWithoutSound, StillListedAndFailsWithItsCause) {
     EXPECT_EQ(devices[0].name, kSynthesizerName);
     EXPECT_EQ(opened.fault, MidiDeviceFault::kOpenFailed);
     EXPECT_EQ(opened.cause, std::string("cannot open MIDI device -1 (") + kSynthesizerName +
-                                "): it is in use or has no sound output");
+                                "): no audio server or sound device could be reached (tried "
+                                "no-such-sound-server)");
+    EXPECT_EQ(opened.problem.kind, OpenFailure::kNoAudioOutput);
     EXPECT_TRUE(closed.Ok());
     EXPECT_FALSE(MIDI_OUT::IsDeviceOpen());
     EXPECT_TRUE(prompter.shown.empty()); // the window shows the box, not the output

@@ -23,6 +23,8 @@ public:
     std::vector<std::string> DeviceNames() override;
     bool Open(std::size_t index) override;
     bool Close() override;
+    // A port that is listed but will not open has turned the connection away.
+    OpenProblem LastOpenProblem() const override { return {OpenFailure::kPortRefused, {}}; }
     bool IsOpen() const override;
     void Send(std::uint32_t message) override;
 
