@@ -1,5 +1,7 @@
 #pragma once
 
+#include "midi/PlayerClock.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -47,6 +49,17 @@ public:
     // One short message: status in the lowest byte, then the first and second data bytes.
     // Lost without a report when no device is open.
     virtual void Send(std::uint32_t message) = 0;
+
+    // Hands a message over ahead of its time, to sound at `at` (a time of SteadyNow(), or of
+    // the recording's own clock): the device starts the note on time whatever the window is
+    // doing meanwhile. A device that keeps no schedule sends it at once.
+    virtual void SendAt(std::uint32_t message, PlayerTime at) {
+        static_cast<void>(at);
+        Send(message);
+    }
+
+    // Takes back every message handed over that has not sounded yet (the Stop button).
+    virtual void CancelScheduled() {}
 };
 
 // How many bytes a short message with this status byte carries on the wire (program change

@@ -151,15 +151,43 @@ MidiDeviceResult MidiOutput::CloseDevice() {
     return {MidiDeviceFault::kNone, openId_, {}, {}, {}};
 }
 
+namespace {
+
+// Status in the lowest byte, then the two data bytes.
+std::uint32_t Packed(int status, int data1, int data2) {
+    return static_cast<std::uint32_t>(status) | static_cast<std::uint32_t>(data1) << 8 |
+           static_cast<std::uint32_t>(data2) << 16;
+}
+
+} // namespace
+
 void MidiOutput::SendShortMessage(int status, int data1, int data2) {
-    if (open_ == nullptr) {
-        return;
+    if (open_ != nullptr) {
+        open_->Send(Packed(status, data1, data2));
     }
-    // Status in the lowest byte, then the two data bytes.
-    const auto message = static_cast<std::uint32_t>(status) |
-                         static_cast<std::uint32_t>(data1) << 8 |
-                         static_cast<std::uint32_t>(data2) << 16;
-    open_->Send(message);
+}
+
+void MidiOutput::SendShortMessageAt(int status, int data1, int data2, PlayerTime at) {
+    if (open_ != nullptr) {
+        open_->SendAt(Packed(status, data1, data2), at);
+    }
+}
+
+void MidiOutput::NoteOnAt(int channel, int note, int velocity, PlayerTime at) {
+    SendShortMessageAt(midi::kNoteOn + channel, note, velocity, at);
+}
+
+void MidiOutput::AllNotesOffAt(PlayerTime at) {
+    for (int channel = 0; channel < midi::kChannelCount; ++channel) {
+        SendShortMessageAt(midi::kControlChange + channel, midi::kAllSoundOff, 0, at);
+        SendShortMessageAt(midi::kControlChange + channel, midi::kAllNotesOff, 0, at);
+    }
+}
+
+void MidiOutput::CancelScheduled() {
+    if (open_ != nullptr) {
+        open_->CancelScheduled();
+    }
 }
 
 void MidiOutput::ControlChange(int channel, int controller, int value) {

@@ -96,6 +96,14 @@ public:
 
     // All sound off and all notes off on every channel, channel 0 first.
     void AllNotesOff();
+
+    // The same messages handed to the device ahead of time, to sound at `at` (a time of the
+    // player's clock).
+    void SendShortMessageAt(int status, int data1, int data2, PlayerTime at);
+    void NoteOnAt(int channel, int note, int velocity, PlayerTime at);
+    void AllNotesOffAt(PlayerTime at);
+    // Takes back whatever was handed over and has not sounded yet.
+    void CancelScheduled();
     void ChannelSoundOff(int channel);
     void ResetAllControllers();
 

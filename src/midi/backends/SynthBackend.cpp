@@ -102,10 +102,17 @@ SynthBackend::~SynthBackend() {
 }
 
 void SynthBackend::Release() {
+    // The sound stops first, then the schedule it reads, then the synthesizer.
     if (driver_ != nullptr) {
         delete_fluid_audio_driver(driver_);
         driver_ = nullptr;
     }
+    if (sequencer_ != nullptr) {
+        delete_fluid_sequencer(sequencer_);
+        sequencer_ = nullptr;
+        synthDestination_ = -1;
+    }
+    anchored_ = false;
     if (synth_ != nullptr) {
         delete_fluid_synth(synth_);
         synth_ = nullptr;
@@ -249,6 +256,11 @@ bool SynthBackend::Open(std::size_t index) {
         Release();
         return false;
     }
+    // Advanced by the synthesizer as it renders, so scheduled notes land in the sound itself.
+    sequencer_ = new_fluid_sequencer2(0);
+    if (sequencer_ != nullptr) {
+        synthDestination_ = fluid_sequencer_register_fluidsynth(sequencer_, synth_);
+    }
     return true;
 }
 
@@ -277,6 +289,86 @@ void SynthBackend::Send(std::uint32_t message) {
         return;
     }
     SendToSynth(synth_, message);
+}
+
+namespace {
+
+// One packed message as a sequencer event; false for what the player never schedules.
+bool FillEvent(fluid_event_t* event, std::uint32_t message) {
+    const int status = static_cast<int>(message & 0xFFu);
+    const int data1 = static_cast<int>(message >> 8) & midi::kDataMask;
+    const int data2 = static_cast<int>(message >> 16) & midi::kDataMask;
+    const int channel = status & midi::kChannelMask;
+    switch (status & midi::kStatusKindMask) {
+    case midi::kNoteOff:
+        fluid_event_noteoff(event, channel, static_cast<short>(data1));
+        return true;
+    case midi::kNoteOn:
+        if (data2 == 0) {
+            fluid_event_noteoff(event, channel, static_cast<short>(data1));
+        } else {
+            fluid_event_noteon(event, channel, static_cast<short>(data1),
+                               static_cast<short>(data2));
+        }
+        return true;
+    case midi::kControlChange:
+        if (data1 == midi::kBankSelect) {
+            fluid_event_bank_select(event, channel, static_cast<short>(data2));
+        } else {
+            fluid_event_control_change(event, channel, static_cast<short>(data1),
+                                       static_cast<short>(data2));
+        }
+        return true;
+    case midi::kProgramChange:
+        fluid_event_program_change(event, channel, static_cast<short>(data1));
+        return true;
+    case midi::kPitchBend:
+        fluid_event_pitch_bend(event, channel, data1 | (data2 << midi::kDataBits));
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+void SynthBackend::SendAt(std::uint32_t message, PlayerTime at) {
+    if (driver_ == nullptr) {
+        return;
+    }
+    const PlayerTime now = SteadyNow();
+    if (sequencer_ == nullptr || synthDestination_ < 0 || at <= now) {
+        SendToSynth(synth_, message);
+        return;
+    }
+    // While notes are still waiting, every later note keeps the same pairing of the two
+    // clocks, so a strum's strings and a chart's chords stay exactly their steps apart.
+    if (!anchored_ || scheduledUntil_ < now) {
+        anchorTick_ = fluid_sequencer_get_tick(sequencer_);
+        anchorTime_ = now;
+        anchored_ = true;
+    }
+    scheduledUntil_ = std::max(scheduledUntil_, at);
+    const auto ahead = std::chrono::round<std::chrono::milliseconds>(at - anchorTime_);
+    fluid_event_t* event = new_fluid_event();
+    if (event == nullptr) {
+        SendToSynth(synth_, message);
+        return;
+    }
+    fluid_event_set_source(event, -1);
+    fluid_event_set_dest(event, synthDestination_);
+    if (FillEvent(event, message)) {
+        fluid_sequencer_send_at(sequencer_, event,
+                                anchorTick_ + static_cast<unsigned int>(ahead.count()), 1);
+    }
+    delete_fluid_event(event);
+}
+
+void SynthBackend::CancelScheduled() {
+    if (sequencer_ != nullptr) {
+        fluid_sequencer_remove_events(sequencer_, -1, synthDestination_, -1);
+    }
+    scheduledUntil_ = PlayerTime{0};
 }
 
 } // namespace fretlore

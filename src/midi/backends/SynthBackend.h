@@ -9,6 +9,7 @@
 struct _fluid_hashtable_t;
 struct _fluid_synth_t;
 struct _fluid_audio_driver_t;
+struct _fluid_sequencer_t;
 
 // The built-in synthesizer: a General MIDI SoundFont played through the desktop's sound server
 // or ALSA, so chords sound on a computer without a hardware MIDI synth.
@@ -60,6 +61,10 @@ public:
     OpenProblem LastOpenProblem() const override { return problem_; }
     bool IsOpen() const override { return driver_ != nullptr; }
     void Send(std::uint32_t message) override;
+    // Through the synthesizer's own sequencer, which starts each note in the sound it renders
+    // at the note's time.
+    void SendAt(std::uint32_t message, PlayerTime at) override;
+    void CancelScheduled() override;
 
 private:
     void Release();
@@ -69,6 +74,14 @@ private:
     _fluid_hashtable_t* settings_ = nullptr;
     _fluid_synth_t* synth_ = nullptr;
     _fluid_audio_driver_t* driver_ = nullptr;
+    _fluid_sequencer_t* sequencer_ = nullptr;
+    short synthDestination_ = -1;
+    // The sequencer counts the sound's own milliseconds; this pairs one of its ticks with the
+    // steady clock, taken again whenever nothing is left to play.
+    unsigned int anchorTick_ = 0;
+    PlayerTime anchorTime_{0};
+    PlayerTime scheduledUntil_{0};
+    bool anchored_ = false;
     OpenProblem problem_;
 };
 
