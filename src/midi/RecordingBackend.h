@@ -26,7 +26,8 @@ struct TimedMessage {
 };
 
 // Keeps every message sent to its open device with the time it was sent, or the time it was
-// handed over for, in the order handed over. Tests read it; the file backend writes it out. Devices, failing opens and closes can be set up for a test.
+// handed over for, in the order handed over. Tests read it; the file backend writes it out.
+// Devices, failing opens and closes can be set up for a test.
 class RecordingBackend : public MidiBackend {
 public:
     // `clock` stamps the messages; without one every message is stamped 0.

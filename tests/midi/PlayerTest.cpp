@@ -1,8 +1,8 @@
 #include "MidiTestSupport.h"
 #include "midi/MidiPlayer.h"
 
-#include <chrono>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <set>

@@ -219,6 +219,9 @@ bool SynthBackend::Open(std::size_t index) {
     for (const auto& [name, value] : options_.textSettings) {
         fluid_settings_setstr(settings_, name.c_str(), value.c_str());
     }
+    for (const auto& [name, value] : options_.numberSettings) {
+        fluid_settings_setint(settings_, name.c_str(), value);
+    }
     synth_ = new_fluid_synth(settings_);
     if (synth_ == nullptr) {
         Release();
@@ -336,20 +339,23 @@ void SynthBackend::SendAt(std::uint32_t message, PlayerTime at) {
     if (driver_ == nullptr) {
         return;
     }
-    const PlayerTime now = SteadyNow();
-    if (sequencer_ == nullptr || synthDestination_ < 0 || at <= now) {
+    if (sequencer_ == nullptr || synthDestination_ < 0) {
         SendToSynth(synth_, message);
         return;
     }
-    // While notes are still waiting, every later note keeps the same pairing of the two
-    // clocks, so a strum's strings and a chart's chords stay exactly their steps apart.
-    if (!anchored_ || scheduledUntil_ < now) {
+    // While the guitarist plays on, every note keeps the same pairing of the two clocks, so a
+    // strum's strings and a chart's chords stay exactly their steps apart in the sound. The
+    // first note of a strum goes through the schedule too, on the same footing as the rest.
+    // A pause of a second between plays lets the pairing be taken afresh.
+    const PlayerTime now = SteadyNow();
+    if (!anchored_ || scheduledUntil_ + std::chrono::seconds(1) < now) {
         anchorTick_ = fluid_sequencer_get_tick(sequencer_);
         anchorTime_ = now;
         anchored_ = true;
     }
     scheduledUntil_ = std::max(scheduledUntil_, at);
-    const auto ahead = std::chrono::round<std::chrono::milliseconds>(at - anchorTime_);
+    const long long ahead = std::max<long long>(
+        0, std::chrono::round<std::chrono::milliseconds>(at - anchorTime_).count());
     fluid_event_t* event = new_fluid_event();
     if (event == nullptr) {
         SendToSynth(synth_, message);
@@ -358,8 +364,8 @@ void SynthBackend::SendAt(std::uint32_t message, PlayerTime at) {
     fluid_event_set_source(event, -1);
     fluid_event_set_dest(event, synthDestination_);
     if (FillEvent(event, message)) {
-        fluid_sequencer_send_at(sequencer_, event,
-                                anchorTick_ + static_cast<unsigned int>(ahead.count()), 1);
+        fluid_sequencer_send_at(sequencer_, event, anchorTick_ + static_cast<unsigned int>(ahead),
+                                1);
     }
     delete_fluid_event(event);
 }

@@ -43,6 +43,7 @@ struct SynthOptions {
     std::vector<std::string> audioDrivers; // tried in order; empty: DefaultAudioDrivers
     // Further synthesizer settings by name (for example where the "file" driver writes).
     std::vector<std::pair<std::string, std::string>> textSettings;
+    std::vector<std::pair<std::string, int>> numberSettings;
 };
 
 // Passes one packed short message to a synthesizer.
@@ -77,7 +78,7 @@ private:
     _fluid_sequencer_t* sequencer_ = nullptr;
     short synthDestination_ = -1;
     // The sequencer counts the sound's own milliseconds; this pairs one of its ticks with the
-    // steady clock, taken again whenever nothing is left to play.
+    // steady clock, taken again after a pause in the playing.
     unsigned int anchorTick_ = 0;
     PlayerTime anchorTime_{0};
     PlayerTime scheduledUntil_{0};
