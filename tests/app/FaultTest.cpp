@@ -379,7 +379,12 @@ protected:
         EXPECT_NE(noted.openedOn, std::this_thread::get_id());
         EXPECT_FALSE(MIDI_OUT::IsDeviceOpen());
         EXPECT_TRUE(prompter_.shown.empty()); // nothing modal
-        ExpectOneNoticeNaming(cause);
+        if (settings::Bool(settings::kHideDeviceError)) {
+            EXPECT_TRUE(Notices().empty());
+            EXPECT_TRUE(PlayerButton("cmdPlay")->toolTip().contains(cause));
+        } else {
+            ExpectOneNoticeNaming(cause);
+        }
 
         ExpectChartStepsInSilence();
         ExpectAWorkingWindow();
@@ -451,6 +456,15 @@ TEST_F(SilentStart, NoSoundServerNorSoundCardIsNamed) {
     SynthBackend synth(options);
     StartWithout(synth, QStringLiteral("no audio server or sound device could be reached (tried "
                                        "pulseaudio, alsa)"));
+}
+
+// "Don't show this again": the start keeps quiet, the Play button still says why; choosing the
+// device again in the chooser is answered all the same.
+TEST_F(SilentStart, TheNoticeTurnedOffStaysAwayAtStart) {
+    settings::WriteBool(settings::kHideDeviceError, true);
+    RecordingBackend port({"Keyboard Synth"});
+    port.failOpen = true;
+    StartWithout(port, QStringLiteral("the device is busy: another program is using it"), true);
 }
 
 TEST_F(SilentStart, ABusyPortIsNamed) {

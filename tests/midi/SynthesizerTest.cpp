@@ -155,5 +155,43 @@ TEST(SynthesizerSoundFont, ChosenSoundFontIsUsedOnlyWhenItExists) {
     EXPECT_FALSE(synth.Open(0));
 }
 
+// The sound systems are tried in the order a Linux desktop offers them, each only when the
+// synthesizer library has it, JACK only when its server runs.
+TEST(SynthesizerAudioDrivers, DesktopServerFirstThenJackThenPipeWireThenTheCard) {
+    const std::vector<std::string> everything = {"alsa",     "file",       "jack", "oss",
+                                                 "pipewire", "pulseaudio", "sdl2"};
+    const std::vector<std::string> debian = {"alsa", "file", "jack", "oss", "pulseaudio", "sdl2"};
+    struct Case {
+        std::vector<std::string> compiledIn;
+        bool jackRuns;
+        std::vector<std::string> tried;
+    };
+    const Case cases[] = {
+        {everything, true, {"pulseaudio", "jack", "pipewire", "alsa"}},
+        {everything, false, {"pulseaudio", "pipewire", "alsa"}},
+        {debian, true, {"pulseaudio", "jack", "alsa"}},
+        {debian, false, {"pulseaudio", "alsa"}},
+        {{"alsa"}, true, {"alsa"}},
+        {{}, false, {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(DefaultAudioDrivers(c.compiledIn, c.jackRuns), c.tried);
+    }
+}
+
+// The system's chosen General MIDI SoundFont comes before the small one the program brings.
+TEST(SynthesizerSoundFont, TheSystemsDefaultGeneralMidiSoundFontComesFirst) {
+    const std::string systems = "/usr/share/sounds/sf2/default-GM.sf2";
+    const std::string small = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+    std::error_code error;
+    if (std::filesystem::is_regular_file(systems, error)) {
+        EXPECT_EQ(DefaultSoundFontPath(""), systems);
+    } else if (std::filesystem::is_regular_file(small, error)) {
+        EXPECT_EQ(DefaultSoundFontPath(""), small);
+    } else {
+        EXPECT_EQ(DefaultSoundFontPath(""), "");
+    }
+}
+
 } // namespace
 } // namespace fretlore::test
