@@ -1,8 +1,10 @@
-// Measures how closely the window player's note-ons keep to their schedule, and how much
-// processor time playing takes. Run by hand: build/bench/player_timing_probe [--quick]
+// Measures how closely the window's player keeps time through the built-in synthesizer: when
+// each note-on starts in the sound the synthesizer renders, against its intended time, and how
+// far ahead of its time each note was handed over; with the processor time playing takes.
+// Run by hand: build/bench/player_timing_probe [--quick]
 #include "midi/MidiOut.h"
 #include "midi/MidiPlayer.h"
-#include "midi/RecordingBackend.h"
+#include "midi/backends/SynthBackend.h"
 #include "midi/qt/EventLoopClock.h"
 
 #include <QCoreApplication>
@@ -10,8 +12,13 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <fluidsynth.h>
+#include <fstream>
+#include <mutex>
+#include <sstream>
 #include <string>
 #include <sys/resource.h>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -19,83 +26,143 @@ namespace {
 using namespace fretlore;
 using namespace std::chrono;
 
-double ProcessorSeconds() {
+double ProcessorSeconds(int who) {
     rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
+    getrusage(who, &usage);
     const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+std::string LoadAverage() {
+    std::ifstream file("/proc/loadavg");
+    std::string one, five;
+    file >> one >> five;
+    return one + " " + five;
 }
 
 // A scale code of `count` notes; played up and down it strikes 2 * count - 1 notes.
 std::string ScaleCode(int count) {
     std::string code;
     for (int i = 0; i < count; ++i) {
-        code += (i > 0 ? "~" : "") + std::to_string(30 + i % 80);
+        code += (i > 0 ? "~" : "") + std::to_string(40 + i % 40);
     }
     return code;
 }
 
-// The window's player on its event-loop clock, sending to a recording device instead of the
-// synthesizer, for as long as the object lives.
-class RecordedPlayer {
-public:
-    RecordedPlayer(RecordingBackend& recorder, microseconds margin, int tempo)
-        : output_(&recorder, nullptr), active_(output_), clock_(margin), player_(clock_) {
-        static_cast<void>(output_.OpenDevice(kSynthesizerDevice));
-        player_.SetTempo(tempo);
+// The synthesizer notes every voice it starts, with the time in its rendered sound (seconds
+// from its start, to the millisecond), when it runs verbosely.
+std::mutex gOnsetsMutex;
+std::vector<double> gOnsets;
+
+void NoteOnset(int, const char* message, void*) {
+    if (std::strncmp(message, "noteon", 6) != 0) {
+        return;
     }
-
-    MidiPlayer& Player() { return player_; }
-
-private:
-    MidiOutput output_;
-    ScopedMidiOutput active_;
-    EventLoopClock clock_;
-    MidiPlayer player_;
-};
-
-struct Lateness {
-    double median, p99, worst; // milliseconds
-};
-
-Lateness MeasureLateness(int tempo, microseconds margin, int strikes) {
-    SleepingClock stamps;
-    RecordingBackend recorder({"Probe"}, &stamps);
-    RecordedPlayer(recorder, margin, tempo).Player().PlayScale(ScaleCode(strikes / 2 + 1));
-
-    std::vector<PlayerTime> onsets;
-    for (const TimedMessage& message : recorder.Messages()) {
-        if (message.IsNoteOn()) {
-            onsets.push_back(message.time);
-        }
-    }
-    const auto step = duration_cast<PlayerTime>(duration<double>(NoteDelayOfTempo(tempo)));
-    std::vector<double> late;
-    for (std::size_t k = 1; k < onsets.size() && late.size() < static_cast<std::size_t>(strikes);
-         ++k) {
-        const PlayerTime scheduled = onsets[0] + static_cast<long>(k) * step;
-        late.push_back(duration<double, std::milli>(onsets[k] - scheduled).count());
-    }
-    std::sort(late.begin(), late.end());
-    const auto at = [&](double q) {
-        return late[std::min(late.size() - 1, static_cast<std::size_t>(q * late.size()))];
-    };
-    return {at(0.5), at(0.99), late.back()};
+    std::istringstream fields(message);
+    std::string word;
+    int channel = 0, key = 0, velocity = 0, id = 0;
+    double seconds = 0.0;
+    fields >> word >> channel >> key >> velocity >> id >> seconds;
+    const std::lock_guard<std::mutex> lock(gOnsetsMutex);
+    gOnsets.push_back(seconds);
 }
 
-double MeasureProcessorShare(int tempo, microseconds margin, double seconds) {
-    RecordingBackend recorder({"Probe"});
-    RecordedPlayer recorded(recorder, margin, tempo);
-    MidiPlayer& player = recorded.Player();
-    const std::string twoOctaves = "40~42~44~45~47~49~51~52~54~56~57~59~61~63~64";
-    const auto start = steady_clock::now();
-    const double cpuStart = ProcessorSeconds();
-    while (duration<double>(steady_clock::now() - start).count() < seconds) {
-        player.PlayScale(twoOctaves);
+// Passes the player's messages to the synthesizer, noting how far ahead each note-on was
+// handed over.
+class HandOverProbe final : public MidiBackend {
+public:
+    explicit HandOverProbe(SynthBackend& synth) : synth_(synth) {}
+    std::vector<std::string> DeviceNames() override { return synth_.DeviceNames(); }
+    bool Open(std::size_t index) override { return synth_.Open(index); }
+    bool Close() override { return synth_.Close(); }
+    bool IsOpen() const override { return synth_.IsOpen(); }
+    void Send(std::uint32_t message) override { synth_.Send(message); }
+    void SendAt(std::uint32_t message, PlayerTime at) override {
+        if ((message & 0xF0u) == 0x90u && ((message >> 16) & 0x7Fu) != 0) {
+            leads.push_back(duration<double, std::milli>(at - SteadyNow()).count());
+        }
+        synth_.SendAt(message, at);
     }
+    void CancelScheduled() override { synth_.CancelScheduled(); }
+
+    std::vector<double> leads; // milliseconds ahead of its time each note-on was handed over
+
+private:
+    SynthBackend& synth_;
+};
+
+double At(std::vector<double> values, double q) {
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, static_cast<std::size_t>(q * values.size()))];
+}
+
+struct Run {
+    double medianLate, p99Late, worstLate; // ms, in the rendered sound
+    double leastLead;                      // ms ahead of its time, the note handed over latest
+    double uiCpu, processCpu;              // % of one core while playing
+    std::size_t notes;
+};
+
+Run PlayOnce(int tempo, int strikes) {
+    SynthOptions options;
+    options.audioDrivers = {"file"}; // rendered in real time, as a sound card takes it
+    options.textSettings = {{"audio.file.name", "/dev/null"}};
+    options.numberSettings = {{"synth.verbose", 1}};
+    SynthBackend synth(options);
+    fluid_set_log_function(FLUID_INFO, NoteOnset, nullptr);
+    HandOverProbe probe(synth);
+    MidiOutput output(&probe, nullptr);
+    ScopedMidiOutput active(output);
+    if (!output.OpenDevice(kSynthesizerDevice).Ok()) {
+        std::fprintf(stderr, "the synthesizer did not open\n");
+        std::exit(1);
+    }
+    {
+        const std::lock_guard<std::mutex> lock(gOnsetsMutex);
+        gOnsets.clear();
+    }
+    EventLoopClock clock;
+    MidiPlayer player(clock);
+    player.SetTempo(tempo);
+    const auto start = steady_clock::now();
+    const double uiStart = ProcessorSeconds(RUSAGE_THREAD);
+    const double processStart = ProcessorSeconds(RUSAGE_SELF);
+    player.PlayScale(ScaleCode(strikes / 2 + 1));
     const double wall = duration<double>(steady_clock::now() - start).count();
-    const double cpu = ProcessorSeconds() - cpuStart;
-    return 100.0 * cpu / wall;
+    const double ui = ProcessorSeconds(RUSAGE_THREAD) - uiStart;
+    const double process = ProcessorSeconds(RUSAGE_SELF) - processStart;
+    QCoreApplication::processEvents();
+    std::this_thread::sleep_for(milliseconds(100)); // the last notes reach the sound
+    static_cast<void>(output.CloseDevice());
+
+    std::vector<double> onsets;
+    {
+        const std::lock_guard<std::mutex> lock(gOnsetsMutex);
+        onsets = gOnsets;
+    }
+    // A note may start more than one voice at once; each onset is counted once.
+    onsets.erase(std::unique(onsets.begin(), onsets.end()), onsets.end());
+    // The synthesizer never starts a scheduled note before its time, so the note that came
+    // earliest against the steps is taken as on time, and every other note's lateness is
+    // measured from it.
+    const double step = NoteDelayOfTempo(tempo) * 1000.0;
+    std::vector<double> offsets;
+    for (std::size_t k = 0; k < onsets.size(); ++k) {
+        offsets.push_back((onsets[k] - onsets[0]) * 1000.0 - static_cast<double>(k) * step);
+    }
+    const double onTime = offsets.empty() ? 0.0 : *std::min_element(offsets.begin(), offsets.end());
+    std::vector<double> late;
+    for (const double offset : offsets) {
+        late.push_back(offset - onTime);
+    }
+    if (late.empty() || probe.leads.empty()) {
+        std::fprintf(stderr, "no notes were heard\n");
+        std::exit(1);
+    }
+    return {At(late, 0.5), At(late, 0.99), At(late, 1.0),
+            // The first note sounds as Play is pressed; every later one was handed over ahead.
+            *std::min_element(probe.leads.begin() + 1, probe.leads.end()), 100.0 * ui / wall,
+            100.0 * process / wall, onsets.size()};
 }
 
 } // namespace
@@ -103,27 +170,23 @@ double MeasureProcessorShare(int tempo, microseconds margin, double seconds) {
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     const bool quick = argc > 1 && std::strcmp(argv[1], "--quick") == 0;
-    const int strikes = quick ? 40 : 200;
-    const double cpuSeconds = quick ? 3.0 : 10.0;
-    const microseconds margins[] = {microseconds(0), EventLoopClock::kDefaultPollingMargin,
-                                    microseconds(2000)};
-
-    std::printf("Lateness of %d note-ons against their schedule (ms)\n", strikes);
-    std::printf("%-6s %-12s %8s %8s %8s\n", "tempo", "polling", "median", "p99", "worst");
-    for (const int tempo : {9, 5}) {
-        for (const microseconds margin : margins) {
-            const Lateness result = MeasureLateness(tempo, margin, strikes);
-            std::printf("%-6d %-9ld us %8.3f %8.3f %8.3f\n", tempo,
-                        static_cast<long>(margin.count()), result.median, result.p99, result.worst);
-            std::fflush(stdout);
-        }
+    if (DefaultSoundFontPath("").empty()) {
+        std::fprintf(stderr, "no General MIDI SoundFont installed\n");
+        return 1;
     }
-    std::printf("\nProcessor time while a scale plays for %.0f s (%% of one core)\n", cpuSeconds);
-    std::printf("%-6s %-12s %8s\n", "tempo", "polling", "cpu %");
+    std::printf("Lateness of note-ons in the rendered sound against their steps (ms; the "
+                "earliest note is on time;\nthe synthesizer starts notes on 64-sample blocks of "
+                "1.45 ms at 44.1 kHz and logs them to the ms)\n");
+    std::printf("%-6s %-4s %6s %8s %8s %8s %10s %8s %9s  %s\n", "tempo", "run", "notes", "median",
+                "p99", "worst", "least lead", "UI cpu%", "all cpu%", "load (1, 5 min)");
     for (const int tempo : {5, 9}) {
-        for (const microseconds margin : margins) {
-            std::printf("%-6d %-9ld us %8.2f\n", tempo, static_cast<long>(margin.count()),
-                        MeasureProcessorShare(tempo, margin, cpuSeconds));
+        const int strikes = quick ? 20 : (tempo == 5 ? 60 : 400);
+        for (int run = 1; run <= 3; ++run) {
+            const std::string load = LoadAverage();
+            const Run r = PlayOnce(tempo, strikes);
+            std::printf("%-6d %-4d %6zu %8.3f %8.3f %8.3f %10.1f %8.2f %9.2f  %s\n", tempo, run,
+                        r.notes, r.medianLate, r.p99Late, r.worstLate, r.leastLead, r.uiCpu,
+                        r.processCpu, load.c_str());
             std::fflush(stdout);
         }
     }

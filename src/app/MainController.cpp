@@ -251,9 +251,7 @@ void MainController::SetPlayback(ctlMIDI& player, ctlChartControls& charts, Fret
 }
 
 void MainController::StartPlayer(QListWidget& devices) {
-    if (ownMidiDevices_ && !midiBackends_) {
-        midiBackends_ = std::make_unique<SystemMidiBackends>(settings::Text(settings::kSoundFont));
-    }
+    devices_ = &devices;
     const std::string instruments = InstrumentListPath();
     player_->SetMidiFile(Q(instruments));
     if (KindOfPath(instruments) == PathKind::Missing) {
@@ -261,19 +259,31 @@ void MainController::StartPlayer(QListWidget& devices) {
         WriteInstrumentList(instruments);
     }
     player_->SetTune(settings::Int(settings::kTune));
-    player_->InitDev(&devices);
     player_->TakeSound(settings::Int(settings::kLastSound));
-    MIDI_OUT::ProgramChange(0, 0, player_->Sound());
 }
 
+// The synthesizer's libraries and SoundFont are not needed to show the window; they are reached
+// once the guitarist sees it, and the window stays usable while they load.
+void MainController::StartDevices() {
+    if (devicesStarted_ || unloaded_ || devices_ == nullptr) {
+        return;
+    }
+    devicesStarted_ = true;
+    if (ownMidiDevices_ && !midiBackends_) {
+        midiBackends_ = std::make_unique<SystemMidiBackends>(settings::Text(settings::kSoundFont));
+    }
+    player_->InitDev(devices_);
+}
+
+// The opened device is given the player's instrument by the player.
 void MainController::OpenMidiDevice(int device) {
     MIDI_CMD::AllNotesOff();
-    ShowDeviceError(MIDI_OUT::CloseDevice());
-    ShowDeviceError(MIDI_OUT::OpenDevice(device));
-    MIDI_OUT::ProgramChange(0, 0, player_->Sound());
+    ShowDeviceNotice(player_->window(), MIDI_OUT::CloseDevice(), false);
+    player_->OpenDevice(device);
 }
 
 void MainController::GiveDeviceTheInstrument() {
+    player_->WaitForDevice();
     if (MIDI_OUT::IsDeviceOpen()) {
         MIDI_OUT::ProgramChange(0, 0, player_->Sound());
     }
@@ -285,6 +295,13 @@ void MainController::Play() {
     charts_->EnableLists(false);
     player_->EnableDeviceButtons(false);
     player_->PlayButtons(1);
+    // The first chord waits for the device that is still opening; the window keeps running.
+    StartDevices();
+    player_->WaitForDevice();
+    if (unloaded_) {
+        playing_ = false;
+        return;
+    }
 
     const QString notes = Q(board_->MIDICode());
     switch (WindowModeOf(calculator_->Mode())) {
@@ -379,8 +396,12 @@ void MainController::Unload() {
         player_->Player().RequestStop();
     }
     offTimer_->stop();
+    if (player_ != nullptr) {
+        player_->FinishOpening();
+    }
     MIDI_CMD::AllNotesOff();
-    ShowDeviceError(MIDI_OUT::CloseDevice());
+    // Nobody is left to read a notice about a device that failed on closing.
+    static_cast<void>(MIDI_OUT::CloseDevice());
 }
 
 } // namespace fretlore

@@ -84,10 +84,14 @@ public:
     // By default the player opens this computer's MIDI devices; a caller that has installed
     // devices of its own (a recording device in tests) turns that off first.
     void SetOwnMidiDevices(bool own) { ownMidiDevices_ = own; }
-    // The instrument list, the tuning, the devices (listed in `devices`, the first opened) and
-    // the remembered instrument.
+    // The instrument list, the tuning and the remembered instrument. The devices come later
+    // (StartDevices), into `devices`.
     void StartPlayer(QListWidget& devices);
-    // Replaces the open device with another, with the player's instrument.
+    // Lists the devices and opens the first in the background: once the window has been
+    // painted, or at the first Play, whichever comes first. Later calls do nothing.
+    void StartDevices();
+    bool DevicesStarted() const { return devicesStarted_; }
+    // Replaces the open device with another, with the player's instrument, in the background.
     void OpenMidiDevice(int device);
     // A device chosen in the player's chooser opens bare; it gets the player's instrument once
     // the chooser has closed, so the guitar still sounds as a guitar.
@@ -146,6 +150,8 @@ private:
 
     std::unique_ptr<SystemMidiBackends> midiBackends_;
     ctlMIDI* player_ = nullptr;
+    QListWidget* devices_ = nullptr;
+    bool devicesStarted_ = false;
     ctlChartControls* charts_ = nullptr;
     Fretboard* board_ = nullptr;
     QTimer* offTimer_ = nullptr;

@@ -497,6 +497,8 @@ void frmMain::FirstActivation() {
         return;
     }
     activated_ = true;
+    // The window is on screen: now the MIDI devices may take their time to open.
+    controller_->StartDevices();
     if (tabWindow_) {
         tabWindow_->setVisible(settings::Bool(settings::kTabWindow));
         tabWindow_->lower();

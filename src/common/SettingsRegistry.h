@@ -48,9 +48,13 @@ inline constexpr Key kChartName{"ChartName", Type::Text, ""};
 // A sound font the built-in synthesizer plays instead of the one it finds itself.
 inline constexpr Key kSoundFont{"SoundFont", Type::Text, ""};
 
-inline constexpr std::array<Key, 14> kAllKeys = {
-    kFirst,         kTune,      kLastSound,  kDev, kStrum,     kTempo,     kFretNumbers,
-    kStringNumbers, kTabWindow, kTabWinDock, kTOD, kChartFile, kChartName, kSoundFont};
+// Whether the notice that a MIDI device cannot sound stays away at start.
+inline constexpr Key kHideDeviceError{"HideDeviceError", Type::Bool, "False"};
+
+inline constexpr std::array<Key, 15> kAllKeys = {
+    kFirst, kTune,        kLastSound,     kDev,       kStrum,
+    kTempo, kFretNumbers, kStringNumbers, kTabWindow, kTabWinDock,
+    kTOD,   kChartFile,   kChartName,     kSoundFont, kHideDeviceError};
 
 std::string Text(const Key& key);
 int Int(const Key& key);

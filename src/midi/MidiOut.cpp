@@ -102,6 +102,18 @@ void SetRpn(int status, int numberHigh, int numberLow, int dataHigh, int dataLow
     ActiveMidiOutput().SetRpn(status, numberHigh, numberLow, dataHigh, dataLow);
 }
 
+void NoteOnAt(int channel, int note, int velocity, PlayerTime at) {
+    ActiveMidiOutput().NoteOnAt(channel, note, velocity, at);
+}
+
+void AllNotesOffAt(PlayerTime at) {
+    ActiveMidiOutput().AllNotesOffAt(at);
+}
+
+void CancelScheduled() {
+    ActiveMidiOutput().CancelScheduled();
+}
+
 } // namespace MIDI_CMD
 
 } // namespace fretlore

@@ -62,6 +62,12 @@ void PitchBendBytes(int channel, int low, int high);
 void PitchBend(int channel, int value);
 void SetRpn(int status, int numberHigh, int numberLow, int dataHigh, int dataLow);
 
+// Handed to the device ahead of time, to sound at `at` on the player's clock.
+void NoteOnAt(int channel, int note, int velocity, PlayerTime at);
+void AllNotesOffAt(PlayerTime at);
+// Takes back everything handed over that has not sounded yet.
+void CancelScheduled();
+
 } // namespace MIDI_CMD
 
 } // namespace fretlore

@@ -17,7 +17,7 @@ std::string DeviceLabel(int deviceId, const std::string& name) {
 }
 
 MidiDeviceResult Failure(MidiDeviceFault fault, int deviceId, std::string cause) {
-    return {fault, deviceId, std::move(cause)};
+    return {fault, deviceId, std::move(cause), {}, {}};
 }
 
 struct PitchBendSplit {
@@ -63,28 +63,71 @@ std::vector<MidiDeviceEntry> MidiOutput::DeviceList() const {
     return entries;
 }
 
+std::string OpenProblemText(const OpenProblem& problem) {
+    const std::string tried = problem.detail.empty() ? "" : " (" + problem.detail + ")";
+    switch (problem.kind) {
+    case OpenFailure::kNone:
+        return {};
+    case OpenFailure::kNoSoundFont:
+        return "no SoundFont found" + tried;
+    case OpenFailure::kNoAudioOutput:
+        return "no audio server or sound device could be reached" + tried;
+    case OpenFailure::kDeviceBusy:
+        return "the device is busy: another program is using it" + tried;
+    case OpenFailure::kPortRefused:
+        return "the port refused the connection" + tried;
+    }
+    return {};
+}
+
 MidiDeviceResult MidiOutput::OpenDevice(int deviceId) {
+    MidiDeviceResult noSuchDevice;
+    const std::optional<DeviceOpening> opening = BeginOpen(deviceId, noSuchDevice);
+    if (!opening) {
+        return noSuchDevice;
+    }
+    return FinishOpen(*opening, opening->backend->Open(opening->index));
+}
+
+std::optional<DeviceOpening> MidiOutput::BeginOpen(int deviceId, MidiDeviceResult& noSuchDevice) {
     static_cast<void>(CloseDevice());
     MidiBackend* backend = deviceId == kSynthesizerDevice ? synthesizer_ : ports_;
     if (backend == nullptr || deviceId < kSynthesizerDevice) {
-        return Failure(MidiDeviceFault::kNoSuchDevice, deviceId,
-                       "there is no " + DeviceLabel(deviceId, {}));
+        noSuchDevice = Failure(MidiDeviceFault::kNoSuchDevice, deviceId,
+                               "there is no " + DeviceLabel(deviceId, {}));
+        return std::nullopt;
     }
     const std::size_t index =
         deviceId == kSynthesizerDevice ? 0 : static_cast<std::size_t>(deviceId);
-    if (!backend->Open(index)) {
-        const std::vector<std::string> names = backend->DeviceNames();
-        if (index >= names.size()) {
+    return DeviceOpening{backend, index, deviceId};
+}
+
+MidiDeviceResult MidiOutput::FinishOpen(const DeviceOpening& opening, bool opened) {
+    const int deviceId = opening.deviceId;
+    if (!opened) {
+        const std::vector<std::string> names = opening.backend->DeviceNames();
+        if (opening.index >= names.size()) {
             return Failure(MidiDeviceFault::kNoSuchDevice, deviceId,
                            "there is no " + DeviceLabel(deviceId, {}));
         }
-        return Failure(MidiDeviceFault::kOpenFailed, deviceId,
-                       "cannot open " + DeviceLabel(deviceId, names[index]) +
-                           ": it is in use or has no sound output");
+        const OpenProblem problem = opening.backend->LastOpenProblem();
+        MidiDeviceResult failed =
+            Failure(MidiDeviceFault::kOpenFailed, deviceId,
+                    "cannot open " + DeviceLabel(deviceId, names[opening.index]) + ": " +
+                        OpenProblemText(problem));
+        failed.problem = problem;
+        failed.deviceName = names[opening.index];
+        return failed;
     }
-    open_ = backend;
+    // Another device may have been opened meanwhile; the later choice stands.
+    if (open_ != nullptr) {
+        static_cast<void>(opening.backend->Close());
+        return Failure(MidiDeviceFault::kOpenFailed, deviceId,
+                       DeviceLabel(deviceId, {}) + " was replaced while it opened");
+    }
+    open_ = opening.backend;
     openId_ = deviceId;
-    return {MidiDeviceFault::kNone, deviceId, {}};
+    return {MidiDeviceFault::kNone, deviceId, {}, {}, {}};
 }
 
 MidiDeviceResult MidiOutput::CloseDevice() {
@@ -94,21 +137,57 @@ MidiDeviceResult MidiOutput::CloseDevice() {
     MidiBackend* backend = open_;
     open_ = nullptr;
     if (!backend->Close()) {
-        return Failure(MidiDeviceFault::kCloseFailed, openId_,
-                       DeviceLabel(openId_, {}) + " reported a failure on closing");
+        MidiDeviceResult failed =
+            Failure(MidiDeviceFault::kCloseFailed, openId_,
+                    DeviceLabel(openId_, {}) + " reported a failure on closing");
+        const std::vector<std::string> names = backend->DeviceNames();
+        const std::size_t index =
+            openId_ == kSynthesizerDevice ? 0 : static_cast<std::size_t>(openId_);
+        if (index < names.size()) {
+            failed.deviceName = names[index];
+        }
+        return failed;
     }
-    return {MidiDeviceFault::kNone, openId_, {}};
+    return {MidiDeviceFault::kNone, openId_, {}, {}, {}};
 }
 
+namespace {
+
+// Status in the lowest byte, then the two data bytes.
+std::uint32_t Packed(int status, int data1, int data2) {
+    return static_cast<std::uint32_t>(status) | static_cast<std::uint32_t>(data1) << 8 |
+           static_cast<std::uint32_t>(data2) << 16;
+}
+
+} // namespace
+
 void MidiOutput::SendShortMessage(int status, int data1, int data2) {
-    if (open_ == nullptr) {
-        return;
+    if (open_ != nullptr) {
+        open_->Send(Packed(status, data1, data2));
     }
-    // Status in the lowest byte, then the two data bytes.
-    const auto message = static_cast<std::uint32_t>(status) |
-                         static_cast<std::uint32_t>(data1) << 8 |
-                         static_cast<std::uint32_t>(data2) << 16;
-    open_->Send(message);
+}
+
+void MidiOutput::SendShortMessageAt(int status, int data1, int data2, PlayerTime at) {
+    if (open_ != nullptr) {
+        open_->SendAt(Packed(status, data1, data2), at);
+    }
+}
+
+void MidiOutput::NoteOnAt(int channel, int note, int velocity, PlayerTime at) {
+    SendShortMessageAt(midi::kNoteOn + channel, note, velocity, at);
+}
+
+void MidiOutput::AllNotesOffAt(PlayerTime at) {
+    for (int channel = 0; channel < midi::kChannelCount; ++channel) {
+        SendShortMessageAt(midi::kControlChange + channel, midi::kAllSoundOff, 0, at);
+        SendShortMessageAt(midi::kControlChange + channel, midi::kAllNotesOff, 0, at);
+    }
+}
+
+void MidiOutput::CancelScheduled() {
+    if (open_ != nullptr) {
+        open_->CancelScheduled();
+    }
 }
 
 void MidiOutput::ControlChange(int channel, int controller, int value) {

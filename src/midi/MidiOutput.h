@@ -2,6 +2,7 @@
 
 #include "midi/MidiBackend.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,8 +31,23 @@ struct [[nodiscard]] MidiDeviceResult {
     MidiDeviceFault fault = MidiDeviceFault::kNone;
     int deviceId = 0;
     std::string cause; // one line for the command line; empty when all went well
+    // For a failed open: why, and what was tried ("no SoundFont found (tried ...)").
+    OpenProblem problem;
+    std::string deviceName;
 
     bool Ok() const { return fault == MidiDeviceFault::kNone; }
+};
+
+// Why a device failed, in words for the guitarist: "no SoundFont found (tried /x.sf2)".
+std::string OpenProblemText(const OpenProblem& problem);
+
+// A device on its way to being opened: opening the built-in synthesizer reaches the sound server
+// and loads a SoundFont, which the window does away from its own thread. Only the opening
+// thread touches the backend until FinishOpen.
+struct DeviceOpening {
+    MidiBackend* backend = nullptr;
+    std::size_t index = 0;
+    int deviceId = 0;
 };
 
 class MidiOutput {
@@ -52,6 +68,13 @@ public:
     // Closes the open device, then opens `deviceId`. A device replaced this way is closed
     // without a report: the guitarist has moved on from it.
     MidiDeviceResult OpenDevice(int deviceId);
+    // OpenDevice in two halves. BeginOpen closes the open device and finds the one to open;
+    // nothing when there is no such device (`noSuchDevice` then says so). The caller opens
+    // `opening.backend` at `opening.index`, on any thread, and hands the outcome to FinishOpen
+    // on this output's thread. Messages sent in between are lost, as with no device open.
+    std::optional<DeviceOpening> BeginOpen(int deviceId, MidiDeviceResult& noSuchDevice);
+    MidiDeviceResult FinishOpen(const DeviceOpening& opening, bool opened);
+
     // Closing with nothing open succeeds.
     MidiDeviceResult CloseDevice();
     bool IsDeviceOpen() const { return open_ != nullptr; }
@@ -73,6 +96,14 @@ public:
 
     // All sound off and all notes off on every channel, channel 0 first.
     void AllNotesOff();
+
+    // The same messages handed to the device ahead of time, to sound at `at` (a time of the
+    // player's clock).
+    void SendShortMessageAt(int status, int data1, int data2, PlayerTime at);
+    void NoteOnAt(int channel, int note, int velocity, PlayerTime at);
+    void AllNotesOffAt(PlayerTime at);
+    // Takes back whatever was handed over and has not sounded yet.
+    void CancelScheduled();
     void ChannelSoundOff(int channel);
     void ResetAllControllers();
 

@@ -3,6 +3,7 @@
 #include "common/Text.h"
 #include "midi/MidiOut.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace fretlore {
@@ -111,29 +112,43 @@ void MidiPlayer::Strike(int note) {
     if (tuned < 0 || tuned > 127) {
         return;
     }
-    MIDI_CMD::NoteOn(kChannel, tuned, kVelocity);
+    MIDI_CMD::NoteOnAt(kChannel, tuned, kVelocity, step_);
 }
 
 void MidiPlayer::PlayTestChord() {
+    const int tune = tune_;
     for (const int note : {45, 52, 57, 61, 64}) {
-        Strike(note);
+        const int tuned = note + tune - 3;
+        if (tuned >= 0 && tuned <= 127) {
+            MIDI_CMD::NoteOn(kChannel, tuned, kVelocity);
+        }
     }
 }
 
+// A chord or scale played right after another (the items of a chart) starts where the one
+// before ends, not where the window happened to wake.
 void MidiPlayer::BeginSchedule() {
     scheduling_ = true;
-    nextStep_ = clock_.Now();
+    step_ = std::max(clock_.Now(), scheduleEnd_);
 }
 
+// The notes of the next step go to the device ahead of their time; the wait lets the window
+// follow along until shortly before that step sounds.
 void MidiPlayer::Pause() {
     if (stopRequested_) {
         return;
     }
-    // Each step is timed from the previous step's schedule, not from when the wait woke up,
-    // so lateness never piles up over a long scale.
-    const PlayerTime base = scheduling_ ? nextStep_ : clock_.Now();
-    nextStep_ = base + StepLength(noteDelay_);
-    clock_.WaitUntil(nextStep_, stopRequested_);
+    const PlayerTime base = scheduling_ ? step_ : clock_.Now();
+    step_ = base + StepLength(noteDelay_);
+    clock_.WaitUntil(step_ - clock_.LookAhead(), stopRequested_);
+}
+
+// Stop: what was handed over for later is taken back, and what sounds is silenced at once.
+void MidiPlayer::SilenceNow() {
+    MIDI_CMD::CancelScheduled();
+    MIDI_CMD::AllNotesOff();
+    stopRequested_ = false;
+    stopped_ = true;
 }
 
 bool MidiPlayer::StopCheck() {
@@ -141,14 +156,23 @@ bool MidiPlayer::StopCheck() {
     if (!stopRequested_) {
         return false;
     }
-    MIDI_CMD::AllNotesOff();
-    stopRequested_ = false;
+    SilenceNow();
     return true;
 }
 
 void MidiPlayer::Finish() {
-    MIDI_CMD::AllNotesOff();
+    if (stopRequested_) {
+        SilenceNow();
+    }
+    if (stopped_) {
+        MIDI_CMD::AllNotesOff();
+        scheduleEnd_ = clock_.Now();
+    } else {
+        MIDI_CMD::AllNotesOffAt(step_);
+        scheduleEnd_ = step_;
+    }
     stopRequested_ = false;
+    stopped_ = false;
     scheduling_ = false;
     if (onFocusButtons) {
         onFocusButtons();
@@ -190,8 +214,8 @@ void MidiPlayer::PlayChord(std::string_view code) {
     }
     const std::vector<int> notes = NotesOfMidiCode(code);
     const std::size_t last = notes.size() - 1;
-    MIDI_CMD::AllNotesOff();
     BeginSchedule();
+    MIDI_CMD::AllNotesOffAt(step_);
     bool stopped = false;
     if (strum_ == kLowToHigh) {
         StrikeUpward(notes, stopped);
@@ -212,14 +236,14 @@ void MidiPlayer::PlayChord(std::string_view code) {
         }
         if (!stopped) {
             Pause();
-            MIDI_CMD::AllNotesOff();
+            MIDI_CMD::AllNotesOffAt(step_);
             StrikeTogether(notes);
         }
     } else if (strum_ == kSingleStrum) {
         StrikeTogether(notes);
     } else if (strum_ == kFingerpick) {
         // Fingerpicking: bass and treble together, then inner strings, then bass and treble.
-        MIDI_CMD::AllNotesOff();
+        MIDI_CMD::AllNotesOffAt(step_);
         Strike(notes.front());
         Strike(notes.back());
         Pause();
@@ -258,13 +282,14 @@ void MidiPlayer::PlayScale(std::string_view code) {
     }
     for (const std::size_t position : order) {
         if (stopRequested_) {
-            MIDI_CMD::AllNotesOff();
-            stopRequested_ = false;
+            SilenceNow();
             break;
         }
         Strike(notes[position]);
         Pause();
-        MIDI_CMD::AllNotesOff();
+        if (!stopRequested_) {
+            MIDI_CMD::AllNotesOffAt(step_);
+        }
     }
     Finish();
 }

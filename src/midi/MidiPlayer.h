@@ -9,7 +9,10 @@
 #include <vector>
 
 // The chord and scale player's sequencing: strums a chord in its strum pattern, runs a scale
-// up and back down, on channel 0 at full velocity through the open MIDI device. The strum
+// up and back down, on channel 0 at full velocity through the open MIDI device. Each step's
+// notes are handed to the device ahead of time with the time they are to sound at, so the
+// device starts them on time; the player's waits only follow along, and Stop takes back what
+// has not sounded yet and silences at once. The strum
 // pattern, the tempo, the tuning and the instrument are handed to it; the window's player
 // control wraps it with its buttons and remembers those choices, the command line drives it
 // directly.
@@ -46,7 +49,8 @@ public:
     void PlayChord(std::string_view code);
     // Scale up through the notes, then back down without repeating the top note.
     void PlayScale(std::string_view code);
-    // Waits one step after the previous one; returns at once while a stop is pending.
+    // Moves on one step and waits until shortly before it; returns at once while a stop is
+    // pending.
     void Pause();
 
     // The Stop button: cuts the current wait short and ends the playing at its next check.
@@ -82,6 +86,7 @@ private:
     void Strike(int note);
     bool StopCheck();
     void BeginSchedule();
+    void SilenceNow();
     void Finish();
 
     void StrikeUpward(const std::vector<int>& notes, bool& stopped);
@@ -91,7 +96,9 @@ private:
     PlayerClock& clock_;
     bool stopRequested_ = false;
     bool scheduling_ = false;
-    PlayerTime nextStep_{0};
+    bool stopped_ = false;
+    PlayerTime step_{0};        // when the current step sounds
+    PlayerTime scheduleEnd_{0}; // when the last chord or scale handed over ends
     double noteDelay_;
     int tune_ = kDefaultTune;
     int sound_ = kDefaultSound;

@@ -24,7 +24,15 @@ public:
 
     // Lets pending window events run (the Stop button's click above all).
     virtual void ProcessEvents() {}
+
+    // How long before its time each step is handed to the device. The player waits only until
+    // then, so a wait that wakes late on a busy computer never makes a note late.
+    virtual PlayerTime LookAhead() const { return PlayerTime::zero(); }
 };
+
+// What real clocks hand over ahead: far more than a busy computer wakes late, little enough that
+// a chart's next chord is drawn as it sounds.
+inline constexpr PlayerTime kRealTimeLookAhead = std::chrono::milliseconds(50);
 
 // A clock that only moves when the player waits: files get exact step times and tests run
 // without sleeping. `onWait` runs at the start of every wait, where a test can press Stop.
@@ -47,7 +55,11 @@ public:
         }
     }
 
+    PlayerTime LookAhead() const override { return lookAhead; }
+
     std::function<void()> onWait;
+    // How far ahead of its time each step is handed to the device.
+    PlayerTime lookAhead{0};
     // How late every wait wakes up, as a busy computer would.
     PlayerTime wakeLateness{0};
     std::function<void()> onProcessEvents;
@@ -64,6 +76,7 @@ class SleepingClock final : public PlayerClock {
 public:
     PlayerTime Now() override;
     void WaitUntil(PlayerTime deadline, const bool& stopRequested) override;
+    PlayerTime LookAhead() const override { return kRealTimeLookAhead; }
 };
 
 } // namespace fretlore

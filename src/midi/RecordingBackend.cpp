@@ -33,7 +33,20 @@ void RecordingBackend::Send(std::uint32_t message) {
     if (!open_) {
         return;
     }
-    messages_.push_back({clock_ != nullptr ? clock_->Now() : PlayerTime{0}, message});
+    const PlayerTime now = clock_ != nullptr ? clock_->Now() : PlayerTime{0};
+    messages_.push_back({now, message, now});
+}
+
+void RecordingBackend::SendAt(std::uint32_t message, PlayerTime at) {
+    if (!open_) {
+        return;
+    }
+    messages_.push_back({at, message, clock_ != nullptr ? clock_->Now() : PlayerTime{0}});
+}
+
+void RecordingBackend::CancelScheduled() {
+    const PlayerTime now = clock_ != nullptr ? clock_->Now() : PlayerTime{0};
+    std::erase_if(messages_, [now](const TimedMessage& message) { return message.time > now; });
 }
 
 } // namespace fretlore

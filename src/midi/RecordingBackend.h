@@ -14,6 +14,7 @@ namespace fretlore {
 struct TimedMessage {
     PlayerTime time{0};
     std::uint32_t message = 0;
+    PlayerTime handed{0}; // when it was handed to the device, by the recording's clock
 
     int Status() const { return static_cast<int>(message & 0xFFu); }
     int Data1() const { return static_cast<int>((message >> 8) & 0xFFu); }
@@ -24,8 +25,9 @@ struct TimedMessage {
     }
 };
 
-// Keeps every message sent to its open device with the time it was sent. Tests read it; the
-// file backend writes it out. Devices, failing opens and closes can be set up for a test.
+// Keeps every message sent to its open device with the time it was sent, or the time it was
+// handed over for, in the order handed over. Tests read it; the file backend writes it out.
+// Devices, failing opens and closes can be set up for a test.
 class RecordingBackend : public MidiBackend {
 public:
     // `clock` stamps the messages; without one every message is stamped 0.
@@ -38,6 +40,10 @@ public:
     bool Close() override;
     bool IsOpen() const override { return open_; }
     void Send(std::uint32_t message) override;
+    // Kept with the time it is to sound at.
+    void SendAt(std::uint32_t message, PlayerTime at) override;
+    // Forgets every message kept for a time after the clock's present.
+    void CancelScheduled() override;
 
     const std::vector<TimedMessage>& Messages() const { return messages_; }
     // The note of every note-on kept, in the order struck.

@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <atomic>
 #include <cstdlib>
@@ -332,45 +333,144 @@ private:
     std::thread thread_;
 };
 
-// The synthesizer cannot sound: the start says so once in the device error box, and the window
-// works on in silence.
-void ExpectOneDeviceError(const ScriptedPrompter& prompter) {
-    ASSERT_EQ(prompter.shown.size(), 1u);
-    EXPECT_EQ(prompter.shown[0].title, kDeviceErrorTitle);
-    EXPECT_EQ(prompter.shown[0].text, DeviceErrorText());
-}
+// Passes everything on to the synthesizer, noting the thread that opened it.
+class ThreadNotingBackend final : public MidiBackend {
+public:
+    explicit ThreadNotingBackend(MidiBackend& inner) : inner_(inner) {}
+    std::vector<std::string> DeviceNames() override { return inner_.DeviceNames(); }
+    bool Open(std::size_t index) override {
+        openedOn = std::this_thread::get_id();
+        return inner_.Open(index);
+    }
+    OpenProblem LastOpenProblem() const override { return inner_.LastOpenProblem(); }
+    bool Close() override { return inner_.Close(); }
+    bool IsOpen() const override { return inner_.IsOpen(); }
+    void Send(std::uint32_t message) override { inner_.Send(message); }
 
-TEST_F(FaultTest, AMissingSoundFontIsReportedOnceAndTheWindowWorksInSilence) {
+    std::thread::id openedOn;
+
+private:
+    MidiBackend& inner_;
+};
+
+// The synthesizer cannot sound. The window comes first and loads without touching it; once the
+// window shows, the synthesizer is tried away from the window's thread; one notice beside the
+// window names the cause without stopping anything, the Play button's tip repeats it, and a
+// chart still steps through its items in silence.
+class SilentStart : public FaultTest {
+protected:
+    // `device` is the only device: the synthesizer, or a port when `asPort`.
+    void StartWithout(MidiBackend& device, const QString& cause, bool asPort = false) {
+        ThreadNotingBackend noted(device);
+        PortBackend noSequencer("/nonexistent/snd/seq");
+        const ScopedInstall backends =
+            asPort ? Backends(noSequencer, noted) : Backends(noted, noSequencer);
+        settings::WriteInt(settings::kTOD, 0);
+        window_ = std::make_unique<frmMain>(WindowTestDictionaries());
+        window_->Controller().SetOwnMidiDevices(false);
+        window_->Load();
+        EXPECT_FALSE(window_->Controller().DevicesStarted());
+        window_->show();
+        // The first paint, not a call of the test, starts the devices.
+        EXPECT_TRUE(QTest::qWaitFor([this] { return window_->Controller().DevicesStarted(); }));
+        EXPECT_TRUE(window_->isVisible());
+        window_->Player()->WaitForDevice();
+        EXPECT_NE(noted.openedOn, std::thread::id());
+        EXPECT_NE(noted.openedOn, std::this_thread::get_id());
+        EXPECT_FALSE(MIDI_OUT::IsDeviceOpen());
+        EXPECT_TRUE(prompter_.shown.empty()); // nothing modal
+        if (settings::Bool(settings::kHideDeviceError)) {
+            EXPECT_TRUE(Notices().empty());
+            EXPECT_TRUE(PlayerButton("cmdPlay")->toolTip().contains(cause));
+        } else {
+            ExpectOneNoticeNaming(cause);
+        }
+
+        ExpectChartStepsInSilence();
+        ExpectAWorkingWindow();
+        // The device chooser's OK tries again and answers in the same notice.
+        Choose("cmdDevices", 0);
+        ExpectOneNoticeNaming(cause);
+        EXPECT_TRUE(prompter_.shown.empty());
+        ExpectItCloses();
+    }
+
+    QList<QMessageBox*> Notices() const { return window_->findChildren<QMessageBox*>(); }
+
+    // Exactly one notice, titled as ever, naming `cause`; the Play button's tip says it too.
+    void ExpectOneNoticeNaming(const QString& cause) const {
+        const QList<QMessageBox*> notices = Notices();
+        ASSERT_EQ(notices.size(), 1);
+        EXPECT_EQ(notices[0]->windowTitle(), QLatin1String(kDeviceErrorTitle));
+        EXPECT_FALSE(notices[0]->isModal());
+        EXPECT_TRUE(notices[0]->text().contains(cause)) << notices[0]->text().toStdString();
+        EXPECT_EQ(notices[0]->checkBox()->text(), QStringLiteral("Don't show this again"));
+        EXPECT_TRUE(PlayerButton("cmdPlay")->toolTip().contains(cause));
+    }
+
+    void ExpectChartStepsInSilence() {
+        SelectChart(QStringLiteral("End_1"));
+        Choose(window_->HiddenMenu(), QStringLiteral("Play Charts"));
+        ASSERT_TRUE(PlayEnabled());
+        QStringList shown;
+        QObject::connect(window_->ChartControl(), &ctlChartControls::OnItemShown, window_.get(),
+                         [&](const QString& name) { shown << name.trimmed(); });
+        Play();
+        EXPECT_EQ(shown.size(), 3); // items 2 and 3 as the loop steps, then item 1 again
+        EXPECT_EQ(ChartItemRow(), 0);
+        ExpectReady();
+        Choose(window_->HiddenMenu(), QStringLiteral("Chord Dictionary"));
+    }
+};
+
+TEST_F(SilentStart, AMissingSoundFontIsNamedWithThePathTried) {
+    const std::string gone = (dataDir_.Path() / "gone.sf2").string();
     SynthOptions options;
-    options.soundFont = (dataDir_.Path() / "gone.sf2").string();
+    options.soundFont = gone;
+    // A sound card that takes anything: the SoundFont is what is missing.
+    options.audioDrivers = {"file"};
+    options.textSettings = {{"audio.file.name", (dataDir_.Path() / "out.raw").string()}};
     SynthBackend synth(options);
-    PortBackend noSequencer("/nonexistent/snd/seq");
-    const ScopedInstall backends = Backends(synth, noSequencer);
-    Start();
-    ExpectOneDeviceError(prompter_);
-    EXPECT_FALSE(MIDI_OUT::IsDeviceOpen());
-    ExpectAWorkingWindow();
-    EXPECT_EQ(prompter_.shown.size(), 1u);
-    ExpectItCloses();
+    StartWithout(synth, QString::fromStdString("no SoundFont found (tried " + gone + ")"));
 }
 
-TEST_F(FaultTest, ASoundServerThatHangsUpIsReportedOnceAndTheWindowWorksInSilence) {
+TEST_F(SilentStart, ASoundServerThatHangsUpIsNamed) {
     TempFolder folder;
     const fs::path socketPath = folder.Path() / "sound";
     RefusingSoundServer server(socketPath);
     ScopedEnvironment pulse("PULSE_SERVER", "unix:" + socketPath.string());
-    ScopedEnvironment pipewire("PIPEWIRE_REMOTE", socketPath.string());
     SynthOptions options;
-    options.audioDrivers = {"pulseaudio", "pipewire"};
+    options.audioDrivers = {"pulseaudio"};
     SynthBackend synth(options);
-    PortBackend noSequencer("/nonexistent/snd/seq");
-    const ScopedInstall backends = Backends(synth, noSequencer);
-    Start();
-    ExpectOneDeviceError(prompter_);
+    StartWithout(synth, QStringLiteral("no audio server or sound device could be reached (tried "
+                                       "pulseaudio)"));
     EXPECT_GE(server.Refused(), 1);
-    EXPECT_FALSE(MIDI_OUT::IsDeviceOpen());
-    ExpectAWorkingWindow();
-    ExpectItCloses();
+}
+
+TEST_F(SilentStart, NoSoundServerNorSoundCardIsNamed) {
+    TempFolder folder;
+    ScopedEnvironment pulse("PULSE_SERVER", "unix:" + (folder.Path() / "nobody").string());
+    SynthOptions options;
+    options.audioDrivers = {"pulseaudio", "alsa"};
+    options.textSettings = {{"audio.alsa.device", "hw:97"}}; // no such card
+    SynthBackend synth(options);
+    StartWithout(synth, QStringLiteral("no audio server or sound device could be reached (tried "
+                                       "pulseaudio, alsa)"));
+}
+
+// "Don't show this again": the start keeps quiet, the Play button still says why; choosing the
+// device again in the chooser is answered all the same.
+TEST_F(SilentStart, TheNoticeTurnedOffStaysAwayAtStart) {
+    settings::WriteBool(settings::kHideDeviceError, true);
+    RecordingBackend port({"Keyboard Synth"});
+    port.failOpen = true;
+    StartWithout(port, QStringLiteral("the device is busy: another program is using it"), true);
+}
+
+TEST_F(SilentStart, ABusyPortIsNamed) {
+    RecordingBackend port({"Keyboard Synth"});
+    port.failOpen = true; // another program holds it
+    StartWithout(port, QStringLiteral("the device is busy: another program is using it"), true);
 }
 
 } // namespace

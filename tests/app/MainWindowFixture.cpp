@@ -2,6 +2,7 @@
 
 #include "dictionary/ScaleCatalogue.h"
 #include "dictionary/clsScaleDictionary.h"
+#include "midi/qt/ctlMIDI.h"
 
 #include <QWidget>
 #include <string>
@@ -51,6 +52,8 @@ frmMain& MainWindowTest::Start(CalculatorDictionaries dictionaries) {
     window_->Load();
     window_->show();
     window_->FirstActivation();
+    // The first device opens in the background once the window shows; tests go on from there.
+    window_->Player()->WaitForDevice();
     return *window_;
 }
 

@@ -112,6 +112,7 @@ protected:
 // Answers the player's three choosers as the user would.
 class ChooserTest : public PlaybackTest {
 protected:
+    using PlaybackTest::Choose; // menu items too
     // Clicks a chooser button and, once the chooser is up, picks `row` and presses OK.
     void Choose(const char* button, int row) {
         bool answered = false;
@@ -124,6 +125,7 @@ protected:
             answered = true;
         });
         QTest::mouseClick(PlayerButton(button), Qt::LeftButton);
+        window_->Player()->WaitForDevice(); // a chosen device opens in the background
         EXPECT_TRUE(answered);
         EXPECT_EQ(window_->Player()->Chooser(), nullptr);
     }

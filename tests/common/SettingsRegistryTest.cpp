@@ -21,13 +21,21 @@ struct KeyRow {
 };
 
 const KeyRow kKeyRows[] = {
-    {"First", Type::Int, "0", 0, 2},        {"Tune", Type::Int, "3", 1, 5},
-    {"LastSound", Type::Int, "25", 0, 127}, {"Dev", Type::Int, "0", 0, INT_MAX},
-    {"Strum", Type::Int, "3", 0, 6},        {"Tempo", Type::Int, "5", 1, 9},
-    {"FretNumbers", Type::Bool, "True"},    {"StringNumbers", Type::Bool, "True"},
-    {"TabWindow", Type::Bool, "True"},      {"TabWinDock", Type::Int, "0", 0, 5},
-    {"TOD", Type::Int, "1", 0, 1},          {"ChartFile", Type::Text, ""},
-    {"ChartName", Type::Text, ""},          {"SoundFont", Type::Text, ""},
+    {"First", Type::Int, "0", 0, 2},
+    {"Tune", Type::Int, "3", 1, 5},
+    {"LastSound", Type::Int, "25", 0, 127},
+    {"Dev", Type::Int, "0", 0, INT_MAX},
+    {"Strum", Type::Int, "3", 0, 6},
+    {"Tempo", Type::Int, "5", 1, 9},
+    {"FretNumbers", Type::Bool, "True"},
+    {"StringNumbers", Type::Bool, "True"},
+    {"TabWindow", Type::Bool, "True"},
+    {"TabWinDock", Type::Int, "0", 0, 5},
+    {"TOD", Type::Int, "1", 0, 1},
+    {"ChartFile", Type::Text, ""},
+    {"ChartName", Type::Text, ""},
+    {"SoundFont", Type::Text, ""},
+    {"HideDeviceError", Type::Bool, "False"},
 };
 
 class SettingsRegistryTest : public ::testing::Test {

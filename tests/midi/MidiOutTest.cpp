@@ -65,7 +65,10 @@ TEST(MidiOutDevices, FailedOpenReportsItsCauseAndLeavesNothingOpen) {
     EXPECT_EQ(inUse.fault, MidiDeviceFault::kOpenFailed);
     EXPECT_EQ(inUse.deviceId, -1);
     EXPECT_EQ(inUse.cause,
-              "cannot open MIDI device -1 (Built-in): it is in use or has no sound output");
+              "cannot open MIDI device -1 (Built-in): the device is busy: another program is "
+              "using it");
+    EXPECT_EQ(inUse.deviceName, "Built-in");
+    EXPECT_EQ(inUse.problem.kind, OpenFailure::kDeviceBusy);
     EXPECT_FALSE(output.IsDeviceOpen());
     EXPECT_FALSE(ports.IsOpen());
 

@@ -1,9 +1,11 @@
 #include "MidiTestSupport.h"
 #include "midi/MidiPlayer.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <set>
 #include <sstream>
 
 namespace fretlore::test {
@@ -225,20 +227,100 @@ TEST_F(PlayerTest, EmptyCodeSendsNothing) {
     EXPECT_EQ(focusCalls, 0);
 }
 
-TEST_F(PlayerTest, LateWakeUpsDoNotAddUp) {
-    player.SetStrum(0);
+// The notes of each step reach the device ahead of their time, stamped with it; a window that
+// wakes late only follows along late.
+TEST_F(PlayerTest, NotesAreHandedOverAheadAndSoundOnTimeHoweverLateTheWaitsWake) {
+    player.SetStrum(2); // up and back down: eleven strikes, one step apart
     player.SetTempo(9);
-    clock.wakeLateness = 5ms;
+    clock.lookAhead = 50ms;
+    clock.wakeLateness = 7ms; // worse than a busy computer's worst
     player.PlayChord("40~45~50~55~59~64");
+    std::vector<PlayerTime> strikes;
+    for (const TimedMessage& message : Sent()) {
+        if (message.IsNoteOn()) {
+            strikes.push_back(message.time);
+            EXPECT_LE(message.handed, message.time) << "handed over after its time";
+        }
+    }
+    ASSERT_EQ(strikes.size(), 11u);
+    for (std::size_t k = 0; k < strikes.size(); ++k) {
+        EXPECT_EQ(strikes[k] - strikes[0], static_cast<long>(k) * 12ms) << k;
+    }
+    // The last string's own step, then two more to ring, then the closing silence.
+    EXPECT_EQ(Sent().back().time - strikes.back(), 3 * 12ms);
+}
+
+// What is sounding after the messages up to `until`: a note-on starts a note, a note-off or an
+// all-sound-off ends it. Messages are taken in the order of their times.
+std::set<int> SoundingAt(std::vector<TimedMessage> messages, PlayerTime until) {
+    std::stable_sort(messages.begin(), messages.end(),
+                     [](const TimedMessage& a, const TimedMessage& b) { return a.time < b.time; });
+    std::set<int> sounding;
+    for (const TimedMessage& message : messages) {
+        if (message.time > until) {
+            break;
+        }
+        if (message.IsNoteOn()) {
+            sounding.insert(message.Data1());
+        } else if ((message.Status() & 0xF0) == 0x90 || (message.Status() & 0xF0) == 0x80) {
+            sounding.erase(message.Data1());
+        } else if ((message.Status() & 0xF0) == 0xB0 && message.Data1() == 120) {
+            sounding.clear();
+        }
+    }
+    return sounding;
+}
+
+// Stop in the middle of a strum whose later strings were handed over a whole step ahead: they
+// are taken back, the strings already struck are silenced at once, and nothing sounds after.
+TEST_F(PlayerTest, StopInTheMiddleTakesBackWhatHasNotSoundedAndLeavesNothingSounding) {
+    player.SetStrum(0);
+    player.SetTempo(5);
+    clock.lookAhead = 240ms; // a whole step ahead
+    int waits = 0;
+    clock.onWait = [&] {
+        if (++waits == 3) {
+            player.RequestStop(); // pressed while the second string rings
+        }
+    };
+    player.PlayChord("40~45~50~55~59~64");
+    // Strings 1 and 2 sounded; string 3 had been handed over for 0.48 s and was taken back.
+    EXPECT_EQ(StrikesBySteps(), "0:40 1:45");
+    const PlayerTime stoppedAt = clock.Now();
+    EXPECT_EQ(stoppedAt, 240ms);
+    for (const TimedMessage& message : Sent()) {
+        EXPECT_LE(message.time, stoppedAt) << "something left to sound after Stop";
+    }
+    EXPECT_TRUE(SoundingAt(Sent(), stoppedAt).empty());
+    EXPECT_TRUE(StartsAndEndsSilent());
+    EXPECT_FALSE(player.StopRequested());
+
+    // The next chord starts afresh, at once.
+    clock.onWait = nullptr;
+    recorder.ClearMessages();
+    player.PlayChord("40~45");
+    EXPECT_EQ(NoteOns(), (std::vector<int>{40, 45}));
+    EXPECT_EQ(Sent().front().time, stoppedAt);
+}
+
+// The items of a chart follow each other without a gap or an overlap: each starts where the one
+// before ends, however late the window got round to handing it over.
+TEST_F(PlayerTest, AChordPlayedRightAfterAnotherStartsWhereItEnded) {
+    player.SetStrum(5);
+    player.SetTempo(9);
+    clock.lookAhead = 50ms;
+    player.PlayChord("40~45");
+    const PlayerTime firstEnds = Sent().back().time;
+    EXPECT_EQ(firstEnds, 2 * 12ms);
+    EXPECT_LT(clock.Now(), firstEnds); // the window moved on before the chord had rung out
+    player.PlayChord("50~55");
     std::vector<PlayerTime> strikes;
     for (const TimedMessage& message : Sent()) {
         if (message.IsNoteOn()) {
             strikes.push_back(message.time);
         }
     }
-    ASSERT_EQ(strikes.size(), 6u);
-    // Every string is 5 ms late against its own step, never 5 ms times the strings before it.
-    EXPECT_EQ(strikes[5] - strikes[0], 5 * 12ms + 5ms);
+    EXPECT_EQ(strikes, (std::vector<PlayerTime>{0ms, 0ms, firstEnds, firstEnds}));
 }
 
 TEST_F(PlayerTest, TempoTable) {

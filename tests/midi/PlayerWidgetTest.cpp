@@ -6,8 +6,10 @@
 #include "support/TempFolder.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -155,6 +157,7 @@ TEST_F(PlayerWidgetTest, DeviceChooserOpensTheChosenDevice) {
         list.setCurrentRow(1);
     });
     QTest::mouseClick(Button(control, "cmdDevices"), Qt::LeftButton);
+    control.WaitForDevice();
     EXPECT_EQ(neckFocus, 1);
     EXPECT_TRUE(ports.IsOpen());
     EXPECT_EQ(MIDI_OUT::OpenDeviceId(), 0);
@@ -171,34 +174,62 @@ TEST_F(PlayerWidgetTest, DeviceChooserOpensTheChosenDevice) {
     EXPECT_TRUE(prompter.shown.empty());
 }
 
-// A device that fails shows the device error box once for each failure, from the chooser: the
-// output only reports it.
-TEST_F(PlayerWidgetTest, DeviceThatFailsShowsTheErrorBoxOnce) {
+// A device that fails is named with its cause in one notice beside the window, which stops
+// nothing, and in the Play button's tool tip; choosing again reuses the notice.
+TEST_F(PlayerWidgetTest, DeviceThatFailsIsNamedInOneNoticeAndThePlayTip) {
     ctlMIDI control;
     ports.failOpen = true;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        WhenChooserShows([](frmMaint&, QListWidget& list) { list.setCurrentRow(1); });
+        QTest::mouseClick(Button(control, "cmdDevices"), Qt::LeftButton);
+        control.WaitForDevice();
+    }
+    EXPECT_FALSE(MIDI_OUT::IsDeviceOpen());
+    EXPECT_TRUE(prompter.shown.empty()); // nothing modal
+    const QList<QMessageBox*> notices = control.findChildren<QMessageBox*>();
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_EQ(notices[0]->windowTitle(), QStringLiteral("MIDI Device Error"));
+    EXPECT_FALSE(notices[0]->isModal());
+    EXPECT_TRUE(notices[0]->isVisible());
+    EXPECT_EQ(notices[0]->text().toStdString(),
+              "Port A cannot sound: the device is busy: another program is using it.\n\nChords, "
+              "scales and charts still play without sound. Choose another device with the MIDI "
+              "Devices button.");
+    EXPECT_EQ(Button(control, "cmdPlay")->toolTip().toStdString(),
+              "Play - no sound: Port A: the device is busy: another program is using it");
+    EXPECT_TRUE(Button(control, "cmdPlay")->isEnabled());
+
+    // "Don't show this again" is remembered; a device the guitarist chooses is still answered.
+    notices[0]->checkBox()->setChecked(true);
+    EXPECT_EQ(settings.GetText("HideDeviceError", ""), "True");
+    notices[0]->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    control.OpenDevice(0);
+    control.WaitForDevice();
+    EXPECT_TRUE(control.findChildren<QMessageBox*>().empty());
     WhenChooserShows([](frmMaint&, QListWidget& list) { list.setCurrentRow(1); });
     QTest::mouseClick(Button(control, "cmdDevices"), Qt::LeftButton);
-    EXPECT_FALSE(MIDI_OUT::IsDeviceOpen());
-    ASSERT_EQ(prompter.shown.size(), 1u);
-    EXPECT_EQ(prompter.shown[0].title, "MIDI Device Error");
-    EXPECT_EQ(prompter.shown[0].icon, MessageIcon::Exclamation);
-    EXPECT_EQ(prompter.shown[0].buttons, MessageButtons::Ok);
-    EXPECT_EQ(prompter.shown[0].text,
-              "\nMIDI Device in use. Check your MIDI devices and make sure they are \nworking "
-              "correctly and\\or are not already in use, then re-start the application.");
+    control.WaitForDevice();
+    EXPECT_EQ(control.findChildren<QMessageBox*>().size(), 1);
+
+    // A device that opens clears the reason.
+    ports.failOpen = false;
+    control.OpenDevice(0);
+    control.WaitForDevice();
+    EXPECT_TRUE(ports.IsOpen());
+    EXPECT_EQ(Button(control, "cmdPlay")->toolTip(), QStringLiteral("Play"));
+    control.PlayButtons(2);
+    EXPECT_EQ(Button(control, "cmdPlay")->toolTip(), QStringLiteral("Play (nothing to play)"));
 
     // Opening the chooser closes the open device; a device that fails to close says so too.
-    ASSERT_TRUE(MIDI_OUT::OpenDevice(-1).Ok());
-    synth.failClose = true;
+    ports.failClose = true;
     WhenChooserShows([](frmMaint&, QListWidget& list) { list.setCurrentRow(-1); });
     QTest::mouseClick(Button(control, "cmdDevices"), Qt::LeftButton);
     EXPECT_FALSE(MIDI_OUT::IsDeviceOpen());
-    ASSERT_EQ(prompter.shown.size(), 2u);
-    EXPECT_EQ(prompter.shown[1].title, "MIDI Device Error");
-
-    // A result that reports no failure shows nothing.
-    EXPECT_FALSE(ShowDeviceError(MidiDeviceResult{}));
-    EXPECT_EQ(prompter.shown.size(), 2u);
+    const QList<QMessageBox*> closing = control.findChildren<QMessageBox*>();
+    ASSERT_EQ(closing.size(), 1);
+    EXPECT_EQ(closing[0]->text().toStdString(), "Port A reported a failure on closing.");
+    EXPECT_TRUE(prompter.shown.empty());
 }
 
 TEST_F(PlayerWidgetTest, InstrumentChooserSwitchesAtOnceAndPreviews) {

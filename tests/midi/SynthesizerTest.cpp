@@ -134,7 +134,9 @@ TEST(SynthesizerWithoutSound, StillListedAndFailsWithItsCause) {
     EXPECT_EQ(devices[0].name, kSynthesizerName);
     EXPECT_EQ(opened.fault, MidiDeviceFault::kOpenFailed);
     EXPECT_EQ(opened.cause, std::string("cannot open MIDI device -1 (") + kSynthesizerName +
-                                "): it is in use or has no sound output");
+                                "): no audio server or sound device could be reached (tried "
+                                "no-such-sound-server)");
+    EXPECT_EQ(opened.problem.kind, OpenFailure::kNoAudioOutput);
     EXPECT_TRUE(closed.Ok());
     EXPECT_FALSE(MIDI_OUT::IsDeviceOpen());
     EXPECT_TRUE(prompter.shown.empty()); // the window shows the box, not the output
@@ -151,6 +153,44 @@ TEST(SynthesizerSoundFont, ChosenSoundFontIsUsedOnlyWhenItExists) {
     options.chosenSoundFont = folder.Str() + "mine.sf2";
     SynthBackend synth(options);
     EXPECT_FALSE(synth.Open(0));
+}
+
+// The sound systems are tried in the order a Linux desktop offers them, each only when the
+// synthesizer library has it, JACK only when its server runs.
+TEST(SynthesizerAudioDrivers, DesktopServerFirstThenJackThenPipeWireThenTheCard) {
+    const std::vector<std::string> everything = {"alsa",     "file",       "jack", "oss",
+                                                 "pipewire", "pulseaudio", "sdl2"};
+    const std::vector<std::string> debian = {"alsa", "file", "jack", "oss", "pulseaudio", "sdl2"};
+    struct Case {
+        std::vector<std::string> compiledIn;
+        bool jackRuns;
+        std::vector<std::string> tried;
+    };
+    const Case cases[] = {
+        {everything, true, {"pulseaudio", "jack", "pipewire", "alsa"}},
+        {everything, false, {"pulseaudio", "pipewire", "alsa"}},
+        {debian, true, {"pulseaudio", "jack", "alsa"}},
+        {debian, false, {"pulseaudio", "alsa"}},
+        {{"alsa"}, true, {"alsa"}},
+        {{}, false, {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(DefaultAudioDrivers(c.compiledIn, c.jackRuns), c.tried);
+    }
+}
+
+// The system's chosen General MIDI SoundFont comes before the small one the program brings.
+TEST(SynthesizerSoundFont, TheSystemsDefaultGeneralMidiSoundFontComesFirst) {
+    const std::string systems = "/usr/share/sounds/sf2/default-GM.sf2";
+    const std::string small = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+    std::error_code error;
+    if (std::filesystem::is_regular_file(systems, error)) {
+        EXPECT_EQ(DefaultSoundFontPath(""), systems);
+    } else if (std::filesystem::is_regular_file(small, error)) {
+        EXPECT_EQ(DefaultSoundFontPath(""), small);
+    } else {
+        EXPECT_EQ(DefaultSoundFontPath(""), "");
+    }
 }
 
 } // namespace

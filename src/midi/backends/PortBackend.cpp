@@ -1,6 +1,7 @@
 #include "midi/backends/PortBackend.h"
 
 #include "midi/MidiConstants.h"
+#include "midi/TimedSender.h"
 
 #include <RtMidi.h>
 #include <alsa/asoundlib.h>
@@ -82,10 +83,12 @@ bool PortBackend::Open(std::size_t index) {
         Close();
         return false;
     }
+    sender_ = std::make_unique<TimedSender>([this](std::uint32_t message) { SendNow(message); });
     return true;
 }
 
 bool PortBackend::Close() {
+    sender_.reset(); // what was due has gone; what was not is dropped
     if (!out_ || !out_->isPortOpen()) {
         return true;
     }
@@ -100,6 +103,22 @@ bool PortBackend::IsOpen() const {
 }
 
 void PortBackend::Send(std::uint32_t message) {
+    SendAt(message, SteadyNow());
+}
+
+void PortBackend::SendAt(std::uint32_t message, PlayerTime at) {
+    if (sender_) {
+        sender_->SendAt(message, at);
+    }
+}
+
+void PortBackend::CancelScheduled() {
+    if (sender_) {
+        sender_->Cancel();
+    }
+}
+
+void PortBackend::SendNow(std::uint32_t message) {
     const int length = ShortMessageLength(message);
     if (!IsOpen() || length == 0) {
         return;

@@ -15,7 +15,7 @@ class SystemMidiBackends {
 public:
     // `chosenSoundFont`: the guitarist's own SoundFont, used when it is a file.
     explicit SystemMidiBackends(const std::string& chosenSoundFont = {})
-        : synth_(SynthOptions{{}, chosenSoundFont, {}, {}}) {}
+        : synth_(SynthOptions{{}, chosenSoundFont, {}, {}, {}}) {}
     SystemMidiBackends(const SystemMidiBackends&) = delete;
     SystemMidiBackends& operator=(const SystemMidiBackends&) = delete;
 

@@ -1,21 +1,68 @@
 #include "midi/qt/DeviceErrorBox.h"
 
-#include "common/Prompter.h"
+#include "common/SettingsRegistry.h"
+
+#include <QCheckBox>
+#include <QMessageBox>
 
 namespace fretlore {
 
-std::string DeviceErrorText() {
-    return "\nMIDI Device in use. Check your MIDI devices and make sure they are \n"
-           "working correctly and\\or are not already in use, then re-start the application.";
+namespace {
+
+QString DeviceNameOf(const MidiDeviceResult& result) {
+    if (!result.deviceName.empty()) {
+        return QString::fromStdString(result.deviceName);
+    }
+    return QStringLiteral("MIDI device %1").arg(result.deviceId);
 }
 
-bool ShowDeviceError(const MidiDeviceResult& result) {
-    if (result.Ok()) {
-        return false;
+QString CauseOf(const MidiDeviceResult& result) {
+    if (result.fault == MidiDeviceFault::kOpenFailed && result.problem.kind != OpenFailure::kNone) {
+        return QString::fromStdString(OpenProblemText(result.problem));
     }
-    ActivePrompter().Message(DeviceErrorText(), kDeviceErrorTitle, MessageIcon::Exclamation,
-                             MessageButtons::Ok);
-    return true;
+    return QString::fromStdString(result.cause);
+}
+
+} // namespace
+
+QString DeviceNoticeText(const MidiDeviceResult& result) {
+    if (result.fault == MidiDeviceFault::kCloseFailed) {
+        return QStringLiteral("%1 reported a failure on closing.").arg(DeviceNameOf(result));
+    }
+    return QStringLiteral("%1 cannot sound: %2.\n\nChords, scales and charts still play without "
+                          "sound. Choose another device with the MIDI Devices button.")
+        .arg(DeviceNameOf(result), CauseOf(result));
+}
+
+QString SilentReason(const MidiDeviceResult& result) {
+    if (result.Ok() || result.fault == MidiDeviceFault::kCloseFailed) {
+        return {};
+    }
+    return QStringLiteral("%1: %2").arg(DeviceNameOf(result), CauseOf(result));
+}
+
+QMessageBox* ShowDeviceNotice(QWidget* window, const MidiDeviceResult& result, bool asked) {
+    if (result.Ok() || (!asked && settings::Bool(settings::kHideDeviceError))) {
+        return nullptr;
+    }
+    auto* notice = window != nullptr
+                       ? window->findChild<QMessageBox*>(QLatin1String(kDeviceNoticeName))
+                       : nullptr;
+    if (notice == nullptr) {
+        notice = new QMessageBox(QMessageBox::Warning, QLatin1String(kDeviceErrorTitle), {},
+                                 QMessageBox::Ok, window);
+        notice->setObjectName(QLatin1String(kDeviceNoticeName));
+        notice->setWindowModality(Qt::NonModal);
+        notice->setAttribute(Qt::WA_DeleteOnClose);
+        auto* dontShow = new QCheckBox(QStringLiteral("Don't show this again"), notice);
+        dontShow->setChecked(settings::Bool(settings::kHideDeviceError));
+        QObject::connect(dontShow, &QCheckBox::toggled,
+                         [](bool hide) { settings::WriteBool(settings::kHideDeviceError, hide); });
+        notice->setCheckBox(dontShow);
+    }
+    notice->setText(DeviceNoticeText(result));
+    notice->show();
+    return notice;
 }
 
 } // namespace fretlore

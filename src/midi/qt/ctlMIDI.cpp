@@ -70,6 +70,7 @@ ctlMIDI::ctlMIDI(QWidget* parent, PlayerClock* clock)
     connect(cmdDevices_, &QToolButton::clicked, this, [this] { OpenChooser(frmMaint::kDevices); });
     connect(cmdSound_, &QToolButton::clicked, this, [this] { OpenChooser(frmMaint::kSounds); });
     connect(cmdStrum_, &QToolButton::clicked, this, [this] { OpenChooser(frmMaint::kStrums); });
+    connect(&opener_, &DeviceOpener::Opened, this, &ctlMIDI::TakeOpenedDevice);
     PlayButtons(0);
 }
 
@@ -97,6 +98,39 @@ bool ctlMIDI::InitDev(QListWidget* list) {
     return true;
 }
 
+void ctlMIDI::OpenDevice(int deviceId, bool asked) {
+    openAsked_ = openAsked_ || asked;
+    opener_.Open(deviceId);
+}
+
+void ctlMIDI::TakeOpenedDevice(const MidiDeviceResult& result) {
+    // A device the guitarist chose in the chooser starts on its own instrument.
+    if (result.Ok() && !openAsked_) {
+        MIDI_OUT::ProgramChange(0, 0, player_.Sound());
+    }
+    // A later device is on its way: only the last one's outcome counts.
+    if (opener_.Busy()) {
+        return;
+    }
+    silentReason_ = fretlore::SilentReason(result);
+    ShowPlayTip();
+    ShowDeviceNotice(window(), result, openAsked_);
+    openAsked_ = false;
+    emit DeviceOpened(result);
+}
+
+// The Play button says why it is off, and why nothing will be heard.
+void ctlMIDI::ShowPlayTip() {
+    QString tip = tr("Play");
+    if (playState_ == 2) {
+        tip += tr(" (nothing to play)");
+    }
+    if (!silentReason_.isEmpty()) {
+        tip += tr(" - no sound: ") + silentReason_;
+    }
+    cmdPlay_->setToolTip(tip);
+}
+
 void ctlMIDI::PlayChord(const QString& code) {
     player_.PlayChord(code.toStdString());
 }
@@ -110,6 +144,10 @@ void ctlMIDI::Pause() {
 }
 
 void ctlMIDI::PlayButtons(int state) {
+    if (state >= 0 && state <= 2) {
+        playState_ = state;
+        ShowPlayTip();
+    }
     switch (state) {
     case 0:
         cmdPlay_->setEnabled(true);
@@ -151,6 +189,9 @@ void ctlMIDI::OpenChooser(frmMaint::ListMode mode) {
     if (mode != frmMaint::kStrums) {
         MIDI_CMD::AllNotesOff();
     }
+    if (mode == frmMaint::kDevices) {
+        WaitForDevice(); // the list shows while no device is open, nor opening
+    }
     auto* chooser = new frmMaint(window());
     frmMaint_ = chooser;
     connect(chooser, &frmMaint::OnUnload, this, [this] { frmMaint_ = nullptr; });
@@ -170,7 +211,7 @@ void ctlMIDI::OpenChooser(frmMaint::ListMode mode) {
 }
 
 void ctlMIDI::SaveDevice(int deviceId, int row) {
-    ShowDeviceError(MIDI_OUT::OpenDevice(deviceId));
+    OpenDevice(deviceId, true);
     settings::WriteInt(settings::kDev, row);
 }
 

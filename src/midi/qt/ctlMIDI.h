@@ -1,6 +1,7 @@
 #pragma once
 
 #include "midi/MidiPlayer.h"
+#include "midi/qt/DeviceOpener.h"
 #include "midi/qt/EventLoopClock.h"
 #include "midi/qt/frmMaint.h"
 
@@ -28,6 +29,19 @@ public:
     // Fills the main window's device list and selects its first entry (which opens that
     // device there). False when there is no device at all.
     bool InitDev(QListWidget* list);
+
+    // Opens a device in the background, then gives it the player's instrument (unless the
+    // guitarist `asked` for it in the chooser: that device keeps its own). A device that fails
+    // is named with its cause in a notice beside the window and in the Play button's tool tip;
+    // the notice at start can be turned off, an answer to the chooser always shows.
+    void OpenDevice(int deviceId, bool asked = false);
+    bool DeviceOpening() const { return opener_.Busy(); }
+    // Lets the window run until the device asked for has opened or failed.
+    void WaitForDevice() { opener_.WaitUntilDone(); }
+    // The window closes: a device still opening is taken in without a word, to be closed.
+    void FinishOpening() { opener_.Finish(); }
+    // Why nothing sounds, or empty while a device plays.
+    const QString& SilentReason() const { return silentReason_; }
 
     void PlayChord(const QString& code);
     void PlayScale(const QString& code);
@@ -59,6 +73,8 @@ signals:
     void OnStop();
     void OnNeckFocus();
     void OnTune(const QString& caption, int tune);
+    // A device has opened, or failed to (with its cause).
+    void DeviceOpened(const fretlore::MidiDeviceResult& result);
 
 private:
     QToolButton* AddButton(const char* name, const QString& tip, int icon);
@@ -69,11 +85,17 @@ private:
     // Chooser answers.
     void SaveDevice(int deviceId, int row);
     void SaveStrum(int row);
+    void TakeOpenedDevice(const MidiDeviceResult& result);
+    void ShowPlayTip();
 
     EventLoopClock clock_;
     MidiPlayer player_;
     QString midiFile_;
     QPointer<frmMaint> frmMaint_;
+    DeviceOpener opener_;
+    bool openAsked_ = false;
+    int playState_ = 0;
+    QString silentReason_;
 
     QToolButton* cmdDevices_;
     QToolButton* cmdSound_;

@@ -71,7 +71,7 @@ frmMaint::frmMaint(QWidget* parent)
 }
 
 void frmMaint::LoadDevices() {
-    ShowDeviceError(MIDI_OUT::CloseDevice());
+    ShowDeviceNotice(parentWidget(), MIDI_OUT::CloseDevice(), true);
     lblCaption_->setText(QStringLiteral(" Device List:"));
     ListWidgetDeviceList list(*lst_);
     MIDI_OUT::FillDeviceList(list);
