@@ -7,11 +7,11 @@ namespace fretlore::cli {
 
 const std::vector<OptionSpec>& KnownOptions() {
     static const std::vector<OptionSpec> options = {
-        {"help", false},      {"version", false},  {"data-dir", true}, {"list", false},
-        {"family", true},     {"variation", true}, {"position", true}, {"png", true},
-        {"zoom", true},       {"strum", true},     {"tempo", true},    {"tune", true},
-        {"instrument", true}, {"midi", true},      {"wav", true},      {"device", true},
-        {"stars", false},     {"json", false},
+        {"help", false},      {"version", false},  {"data-dir", true},     {"list", false},
+        {"family", true},     {"variation", true}, {"position", true},     {"png", true},
+        {"zoom", true},       {"strum", true},     {"tempo", true},        {"tune", true},
+        {"instrument", true}, {"midi", true},      {"wav", true},          {"device", true},
+        {"stars", false},     {"json", false},     {"left-handed", false},
     };
     return options;
 }

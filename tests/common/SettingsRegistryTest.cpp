@@ -28,6 +28,7 @@ const KeyRow kKeyRows[] = {
     {"TabWindow", Type::Bool, "True"},      {"TabWinDock", Type::Int, "0", 0, 5},
     {"TOD", Type::Int, "1", 0, 1},          {"ChartFile", Type::Text, ""},
     {"ChartName", Type::Text, ""},          {"SoundFont", Type::Text, ""},
+    {"LeftHanded", Type::Bool, "False"},
 };
 
 class SettingsRegistryTest : public ::testing::Test {
