@@ -9,6 +9,7 @@
 #include "theory/NoteSpelling.h"
 #include "theory/Notes.h"
 
+#include <array>
 #include <string_view>
 #include <vector>
 
