@@ -45,7 +45,7 @@ class Fretboard {
 public:
     // Shows the labels `labels` switches on once something is drawn; draws nothing until asked.
     explicit Fretboard(Surface& surface, NeckLabels labels = {});
-    // The board remembers how to draw itself again, on itself.
+    // A board keeps a way to draw its picture again that points at itself: it is never copied.
     Fretboard(const Fretboard&) = delete;
     Fretboard& operator=(const Fretboard&) = delete;
 
