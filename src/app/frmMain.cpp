@@ -341,6 +341,12 @@ void frmMain::BuildMenus() {
     BuildFileMenu();
     mnuHidden_->addSeparator();
 
+    // A left-handed guitarist sees the neck, chart grids and printed sheets mirrored.
+    QAction* leftHanded = mnuHidden_->addAction(tr("&Left-Handed"));
+    leftHanded->setObjectName(QStringLiteral("mnuLeftHanded"));
+    leftHanded->setCheckable(true);
+    leftHanded->setChecked(neck_->Board().LeftHanded());
+    connect(leftHanded, &QAction::toggled, neck_, &ctlNeck::SetLeftHanded);
     QMenu* tabWindow = mnuHidden_->addMenu(QStringLiteral("Tab &Window..."));
     tabWindow->setObjectName(QStringLiteral("mnuTabWindow"));
     dock_ = new TabWindowDock(*this, *tabWindow);

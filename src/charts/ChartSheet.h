@@ -50,8 +50,8 @@ struct ChartSheet {
 };
 
 // The sheet of a chart's items, drawn through a hidden fretboard with the window's fret and
-// string number switches. An item of no kind shows whatever the fretboard last held, under an
-// empty name.
+// string number switches, each grid mirrored for a left-handed player while the cells still run
+// left to right. An item of no kind shows whatever the fretboard last held, under an empty name.
 ChartSheet DrawChartSheet(const std::string& chartName, const ChartContents& chart,
                           NeckLabels labels);
 

@@ -201,7 +201,10 @@ int RunRender(const CommandLine& line, const Streams& io) {
 
     const std::unique_ptr<QGuiApplication> application = MakeOffscreenApplication();
     ImageSurface surface(kNeckWidth, kNeckHeight, zoom);
-    Fretboard board(surface, StoredNeckLabels());
+    NeckLabels view = StoredNeckLabels();
+    // The window's left-handed setting mirrors the picture too; the option asks for it anyway.
+    view.leftHanded = view.leftHanded || line.Has("left-handed");
+    Fretboard board(surface, view);
     KeyOfRender key;
     board.SetKeySource(&key);
     drawing.draw(board, key);

@@ -27,6 +27,7 @@ const std::vector<OptionSpec>& KnownOptions() {
         {"stars", false, "", "mark a map's notes by stars, not by name"},
         {"json", false, "", "print JSON (see docs/command-line-json.md)"},
         {"describe", false, "", "tell the voicing in words, as a screen reader hears it"},
+        {"left-handed", false, "", "draw the neck for a left-handed player, string 6 on the right"},
     };
     return options;
 }

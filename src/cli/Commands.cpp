@@ -42,11 +42,11 @@ const std::vector<Command>& AllCommands() {
          "chord KEY TYPE [--family F] [--variation N]|scale KEY NAME [--position N]|"
          "map chord KEY TYPE|map scale KEY NAME|map NOTES[~True|~False] [--stars]|"
          "fingering CODE|pattern CODE "
-         "--png FILE [--zoom Z]",
+         "--png FILE [--zoom Z] [--left-handed]",
          "draws the fretboard as the window does and writes it as PNG (123 x 364 pixels at zoom "
          "1, zoom 1 to 8); a map marks every place of its notes by name, or by stars with "
-         "--stars or ~False",
-         {"png", "zoom", "family", "variation", "position", "stars"},
+         "--stars or ~False; --left-handed mirrors the neck, string 6 on the right",
+         {"png", "zoom", "family", "variation", "position", "stars", "left-handed"},
          nullptr},
         {"play",
          "chord ...|scale ...|notes MIDICODE [--strum N] [--tempo N] [--tune N] [--instrument N] "

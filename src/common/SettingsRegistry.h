@@ -37,6 +37,9 @@ inline constexpr Key kTempo{"Tempo", Type::Int, "5", 1, 9};
 // Whether the fretboard shows its fret numbers and its string numbers.
 inline constexpr Key kFretNumbers{"FretNumbers", Type::Bool, "True"};
 inline constexpr Key kStringNumbers{"StringNumbers", Type::Bool, "True"};
+// Whether the neck, the chart grids and the printed sheets are drawn for a left-handed player,
+// string 6 on the right.
+inline constexpr Key kLeftHanded{"LeftHanded", Type::Bool, "False"};
 // Whether the tablature window shows, and the place it is docked at beside the main window.
 inline constexpr Key kTabWindow{"TabWindow", Type::Bool, "True"};
 inline constexpr Key kTabWinDock{"TabWinDock", Type::Int, "0", 0, 5};
@@ -51,10 +54,10 @@ inline constexpr Key kSoundFont{"SoundFont", Type::Text, ""};
 // Whether the notice that a MIDI device cannot sound stays away at start.
 inline constexpr Key kHideDeviceError{"HideDeviceError", Type::Bool, "False"};
 
-inline constexpr std::array<Key, 15> kAllKeys = {
-    kFirst, kTune,        kLastSound,     kDev,       kStrum,
-    kTempo, kFretNumbers, kStringNumbers, kTabWindow, kTabWinDock,
-    kTOD,   kChartFile,   kChartName,     kSoundFont, kHideDeviceError};
+inline constexpr std::array<Key, 16> kAllKeys = {
+    kFirst,       kTune,          kLastSound,       kDev,        kStrum, kTempo,
+    kFretNumbers, kStringNumbers, kTabWindow,       kTabWinDock, kTOD,   kChartFile,
+    kChartName,   kSoundFont,     kHideDeviceError, kLeftHanded};
 
 std::string Text(const Key& key);
 int Int(const Key& key);

@@ -10,6 +10,7 @@
 #include "theory/Notes.h"
 
 #include <array>
+#include <string_view>
 #include <vector>
 
 namespace fretlore {
@@ -38,6 +39,10 @@ constexpr std::array<Label, 11> kFretLabels = {{{"1", 60, 300},
                                                 {"19", 20, 3900},
                                                 {"21", 20, 4300},
                                                 {"23", 20, 4700}}};
+// A fret label's digits, for standing the labels to the right of a left-handed neck as far from
+// its edge as they stand to the left of a right-handed one.
+constexpr int kFretLabelDigitWidth = 95;
+// String 6 first, left to right on a right-handed neck.
 constexpr std::array<Label, 6> kStringLabels = {{{"6", 270, 5170},
                                                  {"5", 520, 5170},
                                                  {"4", 760, 5170},
@@ -50,7 +55,7 @@ constexpr int kDotX = 930;
 constexpr int kOctaveDotY = 2500;
 constexpr std::array<int, 2> kOctaveDotXs = {680, 1180};
 
-// Note-name row under the neck, string 6 first.
+// Note-name row under the neck, string 6 first (left to right on a right-handed neck).
 constexpr int kNameRowY = 5010;
 constexpr std::array<int, 6> kSingleNameX = {270, 510, 750, 990, 1260, 1500};
 constexpr std::array<int, 6> kPairNameX = {200, 450, 690, 940, 1200, 1420};
@@ -64,6 +69,12 @@ int BarreX(const std::array<int, 6>& table, int stringNumber) {
         return 0;
     }
     return table[static_cast<std::size_t>(stringNumber - 1)];
+}
+
+// The place in a left-to-right row (string 6's place first on a right-handed neck) where the
+// label or name of the k-th string from string 6 stands.
+std::size_t RowPlace(std::size_t k, bool leftHanded) {
+    return leftHanded ? 5 - k : k;
 }
 
 const std::string kNoteMapCaption = "Note Map";
@@ -109,8 +120,33 @@ std::string SpelledNameOf(int midiNote, const std::vector<std::string>& notes) {
 } // namespace
 
 Fretboard::Fretboard(Surface& surface, NeckLabels labels)
-    : surface_(surface), fretNumbers_(labels.fretNumbers), stringNumbers_(labels.stringNumbers) {
+    : surface_(surface), fretNumbers_(labels.fretNumbers), stringNumbers_(labels.stringNumbers),
+      leftHanded_(labels.leftHanded) {
     clickedFrets_.fill(kNoClickedFret);
+}
+
+void Fretboard::SetLeftHanded(bool leftHanded) {
+    if (leftHanded == leftHanded_) {
+        return;
+    }
+    leftHanded_ = leftHanded;
+    if (!redraw_) {
+        return; // nothing drawn yet: the next drawing is turned
+    }
+    // The same chord, scale or map is drawn again, so nobody listening has anything new to show.
+    FretboardListener* const listener = listener_;
+    listener_ = nullptr;
+    const std::function<void()> drawing = redraw_;
+    font_ = redrawFont_;
+    colour_ = redrawColour_;
+    drawing();
+    listener_ = listener;
+}
+
+void Fretboard::Remember(std::function<void()> drawing) {
+    redraw_ = std::move(drawing);
+    redrawFont_ = font_;
+    redrawColour_ = colour_;
 }
 
 void Fretboard::SetFretNumbers(bool shown) {
@@ -150,6 +186,27 @@ void Fretboard::Print(int left, int top, const std::string& text) {
     surface_.Text(left, top, text, font_, colour_);
 }
 
+int Fretboard::AcrossX(int x) const {
+    return leftHanded_ ? MirroredX(x) : x;
+}
+
+int Fretboard::StringLineX(int stringNumber) const {
+    return StringX(StringInPlaceOf(stringNumber, leftHanded_));
+}
+
+void Fretboard::AcrossLine(int from, int to, int y, Rgb colour) {
+    if (leftHanded_) {
+        // Still drawn left to right, from the mirror of its right end.
+        surface_.Line(MirroredX(to), y, MirroredX(from), y, colour);
+    } else {
+        surface_.Line(from, y, to, y, colour);
+    }
+}
+
+void Fretboard::DownLine(int x, int top, int bottom, Rgb colour) {
+    surface_.Line(AcrossX(x), top, AcrossX(x), bottom, colour);
+}
+
 std::string Fretboard::KeyText() const {
     return keySource_ != nullptr ? keySource_->sCurrentKey() : std::string();
 }
@@ -158,20 +215,20 @@ void Fretboard::DrawGrid() {
     surface_.Erase(colours_.window);
     colour_ = kBlack;
     for (int string = 1; string <= 6; ++string) {
-        surface_.Line(StringX(string), kNutY, StringX(string), kLastFretY, colour_);
+        DownLine(StringX(string), kNutY, kLastFretY, colour_);
     }
-    surface_.Line(kFirstStringX, 180, kLastStringX, 180, colour_);
-    surface_.Line(kFirstStringX + 20, 190, kLastStringX, 190, colour_);
-    surface_.Line(kFirstStringX + 20, 200, kLastStringX, 200, colour_);
+    AcrossLine(kFirstStringX, kLastStringX, 180, colour_);
+    AcrossLine(kFirstStringX + 20, kLastStringX, 190, colour_);
+    AcrossLine(kFirstStringX + 20, kLastStringX, 200, colour_);
     for (int y = 400; y <= kLastFretY; y += 200) {
-        surface_.Line(kFirstStringX, y, kLastStringX, y, colour_);
+        AcrossLine(kFirstStringX, kLastStringX, y, colour_);
     }
     for (const int radius : {32, 16}) {
         for (const int y : kDotYs) {
-            surface_.Circle(kDotX, y, radius, kDotGrey);
+            surface_.Circle(AcrossX(kDotX), y, radius, kDotGrey);
         }
         for (const int x : kOctaveDotXs) {
-            surface_.Circle(x, kOctaveDotY, radius, kDotGrey);
+            surface_.Circle(AcrossX(x), kOctaveDotY, radius, kDotGrey);
         }
     }
     if (fretNumbers_) {
@@ -182,24 +239,31 @@ void Fretboard::DrawGrid() {
     }
 }
 
-void Fretboard::PrintFretNumbers() {
-    font_.bold = false;
-    colour_ = kBlack;
-    for (const Label& label : kFretLabels) {
-        Print(label.x, label.y, label.text);
-    }
-}
-
-void Fretboard::PrintStringNumbers() {
-    // Leaves the pen bold and blue; every later step sets the pen it needs.
-    font_.bold = true;
-    colour_ = kBlue;
-    for (const Label& label : kStringLabels) {
-        Print(label.x, label.y, label.text);
-    }
-}
-
 namespace {
+
+// The fret labels where they stand: beside a left-handed neck they stand on its right, each as
+// far from the edge as on the left of a right-handed one.
+std::array<Label, kFretLabels.size()> FretLabelsAsPrinted(bool leftHanded) {
+    std::array<Label, kFretLabels.size()> printed = kFretLabels;
+    if (leftHanded) {
+        for (Label& label : printed) {
+            const int width =
+                kFretLabelDigitWidth * static_cast<int>(std::string_view(label.text).size());
+            label.x = MirroredX(label.x) - width;
+        }
+    }
+    return printed;
+}
+
+// The string labels where they stand: a left-handed neck reads 1 to 6 from the left.
+std::array<Label, kStringLabels.size()> StringLabelsAsPrinted(bool leftHanded) {
+    std::array<Label, kStringLabels.size()> printed = kStringLabels;
+    for (std::size_t k = 0; k < kStringLabels.size(); ++k) {
+        printed[k].x = kStringLabels[RowPlace(k, leftHanded)].x;
+    }
+    return printed;
+}
+
 // Hiding takes the labels back out of the picture rather than painting over them, so no edge
 // of a wide label or of a label's cell is left behind and the marks beside them stay whole.
 template <std::size_t N> bool IsLabel(const DrawOp& op, const std::array<Label, N>& labels) {
@@ -213,20 +277,43 @@ template <std::size_t N> bool IsLabel(const DrawOp& op, const std::array<Label, 
     }
     return false;
 }
+
 } // namespace
 
+void Fretboard::PrintFretNumbers() {
+    font_.bold = false;
+    colour_ = kBlack;
+    for (const Label& label : FretLabelsAsPrinted(leftHanded_)) {
+        Print(label.x, label.y, label.text);
+    }
+}
+
+void Fretboard::PrintStringNumbers() {
+    // Leaves the pen bold and blue; every later step sets the pen it needs.
+    font_.bold = true;
+    colour_ = kBlue;
+    for (const Label& label : StringLabelsAsPrinted(leftHanded_)) {
+        Print(label.x, label.y, label.text);
+    }
+}
+
 void Fretboard::HideFretNumbers() {
-    surface_.Withdraw([](const DrawOp& op) { return IsLabel(op, kFretLabels); });
+    surface_.Withdraw([labels = FretLabelsAsPrinted(leftHanded_)](const DrawOp& op) {
+        return IsLabel(op, labels);
+    });
 }
 
 void Fretboard::HideStringNumbers() {
-    surface_.Withdraw([](const DrawOp& op) { return IsLabel(op, kStringLabels); });
+    surface_.Withdraw([labels = StringLabelsAsPrinted(leftHanded_)](const DrawOp& op) {
+        return IsLabel(op, labels);
+    });
 }
 
 void Fretboard::Clear() {
     midiCode_.clear();
     chordCode_.clear();
     scaleCode_.clear();
+    Remember([this] { DrawGrid(); });
     DrawGrid();
     if (listener_ != nullptr) {
         listener_->Cleared();
@@ -239,7 +326,7 @@ void Fretboard::InitDraw() {
 }
 
 std::string Fretboard::WriteNote(int stringNumber, int fret, int finger, const std::string& root) {
-    const int x = StringX(stringNumber);
+    const int x = StringLineX(stringNumber);
     const int top = CellTop(fret).value_or(0);
     const std::optional<int> openNote = OpenStringNote(stringNumber);
     const bool onNeck = openNote.has_value() && CellTop(fret).has_value();
@@ -283,6 +370,7 @@ std::string Fretboard::WriteNote(int stringNumber, int fret, int finger, const s
 }
 
 void Fretboard::WriteChord(const std::string& chordCode, bool generating) {
+    Remember([this, chordCode] { WriteChord(chordCode); });
     const FingeringCode code = ReadFingeringCode(chordCode);
     const auto [body, suffix] = SplitRootSuffix(chordCode);
     chordCode_ = std::string(body);
@@ -338,10 +426,10 @@ void Fretboard::DrawBarre(int fret, int firstString, int lastString) {
     // Barres in the frets whose cells sit tighter (3, 6, 9, 12, 15) are a line thinner.
     const bool thin = y == 680 || y == 1280 || y == 1880 || y == 2480 || y == 3080;
     if (!thin) {
-        surface_.Line(from, y, to, y, colour_);
+        AcrossLine(from, to, y, colour_);
     }
-    surface_.Line(from, y + 10, to, y + 10, colour_);
-    surface_.Line(from, y + 20, to, y + 20, colour_);
+    AcrossLine(from, to, y + 10, colour_);
+    AcrossLine(from, to, y + 20, colour_);
 }
 
 void Fretboard::PrintNotes(const std::string& noteNames) {
@@ -355,11 +443,13 @@ void Fretboard::PrintNotes(const std::string& noteNames) {
             continue;
         }
         std::string name = field;
-        int x = kSingleNameX[k];
+        // A name stands under its string, wherever the neck is turned.
+        const std::size_t place = RowPlace(k, leftHanded_);
+        int x = kSingleNameX[place];
         if (field.find(',') != std::string::npos) {
             const std::vector<std::string> pair = SplitText(field, ",");
             name = pair[std::min(pick, pair.size() - 1)];
-            x = kPairNameX[k];
+            x = kPairNameX[place];
         }
         colour_ = name == currentRoot_ ? kRed : kBlack;
         Print(x, kNameRowY, name);
@@ -367,6 +457,7 @@ void Fretboard::PrintNotes(const std::string& noteNames) {
 }
 
 void Fretboard::WriteScale(const std::string& scaleCode) {
+    Remember([this, scaleCode] { WriteScale(scaleCode); });
     DrawGrid();
     midiCode_.clear();
     mapCode_.clear();
@@ -397,6 +488,7 @@ void Fretboard::WriteScale(const std::string& scaleCode) {
 }
 
 void Fretboard::PrintNoChord(const std::string& firstLine, const std::string& secondLine) {
+    Remember([this, firstLine, secondLine] { PrintNoChord(firstLine, secondLine); });
     DrawGrid();
     midiCode_.clear();
     currentRoot_.clear();
@@ -405,10 +497,10 @@ void Fretboard::PrintNoChord(const std::string& firstLine, const std::string& se
     font_.bold = true;
     colour_ = kWhite;
     for (const int y : {2000, 2200, 2400}) {
-        surface_.Line(kFirstStringX, y, kLastStringX, y, colour_);
+        AcrossLine(kFirstStringX, kLastStringX, y, colour_);
     }
     for (int string = 1; string <= 6; ++string) {
-        surface_.Line(StringX(string), 2000, StringX(string), 2400, colour_);
+        DownLine(StringX(string), 2000, 2400, colour_);
     }
 
     colour_ = kRed;
@@ -446,6 +538,11 @@ void Fretboard::MapNotes(const std::string& mapNotes, bool withNames, bool asCha
     if (mapNotes.empty()) {
         return;
     }
+    // The map's root may be the last chord's, which the map itself forgets.
+    Remember([this, mapNotes, withNames, asChart, rootBefore = currentRoot_] {
+        currentRoot_ = rootBefore;
+        MapNotes(mapNotes, withNames, asChart);
+    });
     const bool savedStars = starMarks_;
     mapCode_ = mapNotes + (withNames ? "~True" : "~False");
     isMap_ = true;
@@ -524,7 +621,7 @@ void Fretboard::DrawChord(int stringNumber, int fret) {
 }
 
 void Fretboard::ReleaseOver(float x, float y) {
-    const ReleasePlace place = PlaceOfRelease(x, y);
+    const ReleasePlace place = PlaceOfRelease(x, y, leftHanded_);
     if (place.kind == ReleasePlace::Kind::SecondOctave) {
         ActivePrompter().Message(kOctaveMessage, kMessageTitle, MessageIcon::Warning,
                                  MessageButtons::Ok);

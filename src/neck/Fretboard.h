@@ -4,6 +4,7 @@
 #include "neck/Surface.h"
 
 #include <array>
+#include <functional>
 #include <string>
 
 // The fretboard: the upright neck with its grid, and everything drawn on it (chords, scale
@@ -44,6 +45,9 @@ class Fretboard {
 public:
     // Shows the labels `labels` switches on once something is drawn; draws nothing until asked.
     explicit Fretboard(Surface& surface, NeckLabels labels = {});
+    // A board keeps a way to draw its picture again that points at itself: it is never copied.
+    Fretboard(const Fretboard&) = delete;
+    Fretboard& operator=(const Fretboard&) = delete;
 
     void SetListener(FretboardListener* listener) { listener_ = listener; }
     void SetKeySource(const CurrentKeySource* keySource) { keySource_ = keySource; }
@@ -56,6 +60,10 @@ public:
     void SetFretNumbers(bool shown);
     bool StringNumbers() const { return stringNumbers_; }
     void SetStringNumbers(bool shown);
+    bool LeftHanded() const { return leftHanded_; }
+    // Turns the neck for the other hand and draws what it shows again, raising no events: the
+    // chord, scale or map itself is unchanged.
+    void SetLeftHanded(bool leftHanded);
     const std::string& MIDICode() const { return midiCode_; }
     const std::string& ScaleCode() const { return scaleCode_; }
     // Only stores the code; nothing is drawn.
@@ -106,6 +114,15 @@ private:
     void HideStringNumbers();
     void DrawBarre(int fret, int firstString, int lastString);
     void Print(int left, int top, const std::string& text);
+    // Lines given as on a right-handed neck, drawn for the hand the neck is turned to.
+    void AcrossLine(int from, int to, int y, Rgb colour);
+    void DownLine(int x, int top, int bottom, Rgb colour);
+    int AcrossX(int x) const;
+    // Where string 1 to 6 stands on the neck as it is turned now.
+    int StringLineX(int stringNumber) const;
+    // Keeps how to draw the picture now shown, with the pen it starts from, for a turn of the
+    // neck to draw it again.
+    void Remember(std::function<void()> drawing);
     std::string KeyText() const;
 
     Surface& surface_;
@@ -119,6 +136,10 @@ private:
 
     bool fretNumbers_ = true;
     bool stringNumbers_ = true;
+    bool leftHanded_ = false;
+    std::function<void()> redraw_;
+    FontSpec redrawFont_;
+    Rgb redrawColour_ = kBlack;
     std::string chordCode_;
     std::string scaleCode_;
     std::string midiCode_;

@@ -49,10 +49,12 @@ std::optional<int> OpenStringNote(int stringNumber) {
     return kOpenNotes[static_cast<std::size_t>(stringNumber - 1)];
 }
 
-ReleasePlace PlaceOfRelease(float x, float y) {
+ReleasePlace PlaceOfRelease(float x, float y, bool leftHanded) {
+    // The bands are a right-handed neck's: a left-handed release is looked up at its mirror.
+    const float across = leftHanded ? static_cast<float>(kMirrorSum) - x : x;
     int string = 0;
     for (const Band& band : kStringBands) {
-        if (x > band.from && x < band.to) {
+        if (across > band.from && across < band.to) {
             string = band.string;
         }
     }

@@ -5,7 +5,8 @@
 namespace fretlore {
 
 NeckLabels StoredNeckLabels() {
-    return {settings::Bool(settings::kFretNumbers), settings::Bool(settings::kStringNumbers)};
+    return {settings::Bool(settings::kFretNumbers), settings::Bool(settings::kStringNumbers),
+            settings::Bool(settings::kLeftHanded)};
 }
 
 } // namespace fretlore

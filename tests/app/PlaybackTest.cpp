@@ -456,6 +456,31 @@ TEST_F(GeneratorTest, NamesTheChordOfClickedFrets) {
     EXPECT_TRUE(window_->Neck()->Board().MIDICode().empty());
 }
 
+// The menu's "Left-Handed" turns the neck at once and is remembered; a click then finds the
+// string drawn under it: the rightmost column is string 6.
+TEST_F(GeneratorTest, LeftHandedMenuMirrorsTheNeckAndItsClicks) {
+    StartGenerator();
+    QAction* leftHanded = Item(window_->HiddenMenu(), QStringLiteral("&Left-Handed"));
+    ASSERT_NE(leftHanded, nullptr);
+    EXPECT_TRUE(leftHanded->isCheckable());
+    EXPECT_FALSE(leftHanded->isChecked());
+    Choose(window_->HiddenMenu(), QStringLiteral("&Left-Handed"));
+    EXPECT_TRUE(leftHanded->isChecked());
+    EXPECT_TRUE(window_->Neck()->Board().LeftHanded());
+    EXPECT_EQ(settings_.GetText("LeftHanded", ""), "True");
+
+    emit window_->Neck()->MouseDown(1550, 700); // string 6's line, fret 3
+    emit window_->Neck()->MouseDown(300, 300);  // string 1's line, fret 1
+    EXPECT_EQ(window_->Neck()->Board().ClickedFret(6), 3);
+    EXPECT_EQ(window_->Neck()->Board().ClickedFret(1), 1);
+    EXPECT_EQ(window_->Neck()->Board().MIDICode(), "43~65");
+
+    Choose(window_->HiddenMenu(), QStringLiteral("&Left-Handed"));
+    EXPECT_FALSE(window_->Neck()->Board().LeftHanded());
+    EXPECT_EQ(settings_.GetText("LeftHanded", ""), "False");
+    EXPECT_EQ(window_->Neck()->Board().MIDICode(), "43~65") << "the same chord, turned back";
+}
+
 TEST_F(GeneratorTest, NamesTheChordOfTypedTablature) {
     StartGenerator();
     InstallModalRunner([this](QDialog& dialog) {

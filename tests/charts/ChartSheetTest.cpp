@@ -103,6 +103,49 @@ TEST(ChartSheet, BlankSheetHasTwoRowsOfLinedGrids) {
     EXPECT_EQ(GridPlaces(sheet.picture).size(), 10u);
 }
 
+const DrawOp* TextAt(const Picture& picture, int left, int top) {
+    const DrawOp* found = nullptr;
+    for (const DrawOp& op : picture.ops) {
+        if (op.kind == DrawOp::Kind::Text && op.x1 == left && op.y1 == top) {
+            found = &op;
+        }
+    }
+    return found;
+}
+
+// A left-handed guitarist's sheet: every grid is mirrored, string 6 on the right, while the
+// cells still run left to right under names that read as before.
+TEST(ChartSheet, LeftHandedSheetMirrorsEachGridButNotTheNamesOrTheOrder) {
+    ChartContents chart;
+    chart.items = {{"Chord: C Major (1)", "0,6,3,3,2,2,0,0,1,1,0,0$C"},
+                   {"Chord: E 9 (3)", "0,6,5,2,6,3,4,1,7,4,0,6"}};
+    const ChartSheet right = DrawChartSheet("Hands", chart, NeckLabels{});
+    const ChartSheet left = DrawChartSheet("Hands", chart, NeckLabels{true, true, true});
+    EXPECT_EQ(GridPlaces(left.picture), GridPlaces(right.picture));
+    for (const char* name : {" C Major (1)", " E 9 (3)"}) {
+        const auto leftName = TextsReading(left.picture, name);
+        const auto rightName = TextsReading(right.picture, name);
+        ASSERT_EQ(leftName.size(), 1u);
+        ASSERT_EQ(rightName.size(), 1u);
+        EXPECT_EQ((Place{leftName[0]->x1, leftName[0]->y1}),
+                  (Place{rightName[0]->x1, rightName[0]->y1}));
+    }
+    // In the first grid (200 twips down the sheet) string 6's muted " x" stands over its line
+    // at 1550, string 5's " 3" at 1300 and string 1's open " 0" at 300.
+    const DrawOp* muted = TextAt(left.picture, 1470, 190);
+    ASSERT_NE(muted, nullptr);
+    EXPECT_EQ(muted->text, " x");
+    ASSERT_NE(TextAt(left.picture, 1220, 790), nullptr);
+    EXPECT_EQ(TextAt(left.picture, 1220, 790)->text, " 3");
+    EXPECT_EQ(TextAt(left.picture, 220, 190)->text, " 0");
+    EXPECT_EQ(TextAt(right.picture, 1470, 190)->text, " 0");
+
+    // A blank left-handed sheet numbers its strings 1 to 6 from the left.
+    const ChartSheet blank = DrawBlankSheet(NeckLabels{true, true, true});
+    EXPECT_EQ(TextAt(blank.picture, 270, 5370)->text, "1");
+    EXPECT_EQ(TextAt(blank.picture, 1500, 5370)->text, "6");
+}
+
 struct PagesCase {
     int items;
     int rows;

@@ -69,6 +69,25 @@ TEST_F(ChartView, BlankSheetNeedsNoChart) {
     EXPECT_EQ(chart_.ChartForm()->Sheet().height, 12000);
 }
 
+// The sheet is drawn for the hand the window's setting names, and so printed and exported.
+TEST_F(ChartView, LeftHandedSettingMirrorsTheSheet) {
+    const std::string file = WriteChart("Lefty", 1);
+    const auto openGAt = [this, &file](int left) {
+        chart_.ShowChart(
+            ChartSelection::File(QString::fromStdString(file), QStringLiteral("Lefty")));
+        for (const DrawOp& op : chart_.ChartForm()->Sheet().picture.ops) {
+            // G Major 320003: the red " 0" above the nut is the open G of string 3.
+            if (op.kind == DrawOp::Kind::Text && op.text == " 0" && op.colour == kRed) {
+                return op.x1 == left;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(openGAt(1050 - 80));
+    settings_.SetBool("LeftHanded", true);
+    EXPECT_TRUE(openGAt(800 - 80)) << "string 3 stands where string 4 does for the right hand";
+}
+
 TEST_F(ChartView, NoChartSelectedIsSaidUnderTheTitleChart) {
     chart_.ShowChart(ChartSelection::File(QString(), QString()));
     ASSERT_EQ(prompter_.shown.size(), 1u);

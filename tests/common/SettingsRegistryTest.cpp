@@ -36,6 +36,7 @@ const KeyRow kKeyRows[] = {
     {"ChartName", Type::Text, ""},
     {"SoundFont", Type::Text, ""},
     {"HideDeviceError", Type::Bool, "False"},
+    {"LeftHanded", Type::Bool, "False"},
 };
 
 class SettingsRegistryTest : public ::testing::Test {

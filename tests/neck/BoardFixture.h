@@ -6,8 +6,19 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
+
+namespace fretlore {
+// A drawing step as a failed comparison shows it.
+inline void PrintTo(const DrawOp& op, std::ostream* out) {
+    *out << "{kind " << static_cast<int>(op.kind) << " " << op.x1 << "," << op.y1 << " " << op.x2
+         << "," << op.y2 << " '" << op.text << "' rgb " << int{op.colour.r} << ","
+         << int{op.colour.g} << "," << int{op.colour.b} << (op.font.bold ? " bold" : "") << " "
+         << op.font.points << "}";
+}
+} // namespace fretlore
 
 namespace fretlore::test {
 

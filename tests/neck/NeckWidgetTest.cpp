@@ -1,6 +1,7 @@
 #include "common/SettingsStore.h"
 #include "neck/qt/ctlNeck.h"
 
+#include <QImage>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -94,6 +95,37 @@ TEST_F(NeckWidgetTest, HidingTheLabelsLeavesTheBoardAsIfNeverLabelled) {
     labelled.SetFretNumbers(true);
     labelled.SetStringNumbers(true);
     EXPECT_NE(labelled.grab().toImage(), hidden);
+}
+
+TEST_F(NeckWidgetTest, LeftHandedTurnsTheBoardAtOnceAndPersists) {
+    {
+        ctlNeck neck;
+        EXPECT_FALSE(neck.Board().LeftHanded());
+        neck.Board().WriteChord("0,6,3,3,2,2,0,0,1,1,0,0$C");
+        QSignalSpy chords(&neck, &ctlNeck::OnChord);
+        neck.SetLeftHanded(true);
+        EXPECT_TRUE(neck.Board().LeftHanded());
+        EXPECT_EQ(chords.count(), 0) << "the same chord, only turned";
+        EXPECT_EQ(neck.Board().ChordCode(), "0,6,3,3,2,2,0,0,1,1,0,0");
+        // The red C of string 5 in fret 3 is shown right of the middle, at 1300 twips.
+        const QImage board = neck.grab().toImage();
+        const auto redIn = [&board](int left) {
+            bool red = false;
+            for (int y = 39; y < 53; ++y) {
+                for (int x = left; x < left + 11; ++x) {
+                    red = red || (qRed(board.pixel(x, y)) > 150 && qGreen(board.pixel(x, y)) < 120);
+                }
+            }
+            return red;
+        };
+        EXPECT_TRUE(redIn(81));
+        EXPECT_FALSE(redIn(31));
+    }
+    EXPECT_EQ(settings.GetText("LeftHanded", ""), "True");
+    ctlNeck later;
+    EXPECT_TRUE(later.Board().LeftHanded());
+    later.SetLeftHanded(false);
+    EXPECT_EQ(settings.GetText("LeftHanded", ""), "False");
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "BoardFixture.h"
 #include "cli/Commands.h"
 #include "support/CliRun.h"
 #include "support/TempFolder.h"
@@ -36,6 +37,46 @@ TEST(RenderCommand, WritesTheBoardAsPngAtItsZoom) {
         }
     }
     EXPECT_TRUE(red);
+}
+
+bool AnyRed(const QImage& image, int left, int top, int width, int height) {
+    for (int y = top; y < top + height; ++y) {
+        for (int x = left; x < left + width; ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (qRed(pixel) > 150 && qGreen(pixel) < 120) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The red C of string 5 in fret 3 stands right of the middle on a left-handed neck, asked for
+// by the option or by the window's setting.
+TEST(RenderCommand, LeftHandedMirrorsTheNeck) {
+    test::TempFolder folder;
+    const std::string right = folder.Str() + "right.png";
+    const std::string left = folder.Str() + "left.png";
+    const std::string stored = folder.Str() + "stored.png";
+    ASSERT_EQ(RunCli({"render", "chord", "C", "Major", "--png", right}).status, 0);
+    ASSERT_EQ(RunCli({"render", "chord", "C", "Major", "--left-handed", "--png", left}).status, 0);
+    {
+        MemorySettingsStore settings;
+        settings.SetBool("LeftHanded", true);
+        const test::ScopedSettings installed(settings);
+        ASSERT_EQ(RunCli({"render", "chord", "C", "Major", "--png", stored}).status, 0);
+    }
+    const QImage rightImage(QString::fromStdString(right));
+    for (const std::string& mirrored : {left, stored}) {
+        SCOPED_TRACE(mirrored);
+        const QImage image(QString::fromStdString(mirrored));
+        ASSERT_EQ(image.size(), QSize(123, 364));
+        EXPECT_TRUE(AnyRed(image, 81, 39, 11, 14)) << "string 5, fret 3, now at 1300 twips";
+        EXPECT_FALSE(AnyRed(image, 31, 39, 11, 14));
+        EXPECT_NE(image, rightImage);
+    }
+    EXPECT_TRUE(AnyRed(rightImage, 31, 39, 11, 14));
+    EXPECT_FALSE(AnyRed(rightImage, 81, 39, 11, 14));
 }
 
 TEST(RenderCommand, CodesAndChordsWithoutAVoicingAreDrawnToo) {

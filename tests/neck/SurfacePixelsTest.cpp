@@ -113,6 +113,43 @@ TEST(ImageSurface, ANewPixelRatioRedrawsWhatWasDrawn) {
     EXPECT_TRUE(AnyPixel(pixels, 470, 590, 200, 200, IsReddish)) << "the red root on string 5";
 }
 
+// At three pixels to five twips every mark's cell starts on a whole pixel, so a mark drawn at
+// another place is the same pixels there.
+TEST(ImageSurface, LeftHandedOpenCIsTheRightHandedNeckMirroredWithTextUnmirrored) {
+    MemorySettingsStore settings;
+    const test::ScopedSettings installed(settings);
+    ImageSurface rightSurface(kNeckWidth, kNeckHeight, 3);
+    ImageSurface leftSurface(kNeckWidth, kNeckHeight, 3);
+    Fretboard right(rightSurface);
+    Fretboard left(leftSurface, NeckLabels{true, true, true});
+    right.WriteChord("0,6,3,3,2,2,0,0,1,1,0,0$C"); // x32010
+    left.WriteChord("0,6,3,3,2,2,0,0,1,1,0,0$C");
+    const QImage& r = rightSurface.Bitmap();
+    const QImage& l = leftSurface.Bitmap();
+    const auto cell = [](const QImage& image, int leftTwips, int topTwips) {
+        // The mark's cell inside its fret, clear of the fret lines.
+        return image.copy(leftTwips / 5, topTwips / 5, 30, 34);
+    };
+
+    // Above the nut string 6's muted " x" and string 1's open " 0" swap sides, each glyph as it
+    // was: the x stands at the right, over string 6's line at 1550 twips.
+    EXPECT_EQ(cell(l, 1470, 0), cell(r, 220, 0));
+    EXPECT_EQ(cell(l, 220, 0), cell(r, 1470, 0));
+    EXPECT_NE(cell(l, 1470, 0), cell(l, 220, 0)) << "an x is not a 0";
+    EXPECT_TRUE(AnyPixel(l, 1470, 0, 150, 170, [](QRgb p) { return !IsWhite(p); }));
+
+    // String 5's red " 3" in fret 3 moves from 550 to 1300 twips, unchanged; nothing red is left
+    // at its right-handed place, where the left-handed neck has string 2 without a mark.
+    EXPECT_EQ(cell(l, 1220, 610), cell(r, 470, 610));
+    EXPECT_TRUE(AnyPixel(l, 1270, 590, 150, 200, IsReddish));
+    EXPECT_FALSE(AnyPixel(l, 520, 590, 150, 200, IsReddish));
+    EXPECT_TRUE(AnyPixel(r, 520, 590, 150, 200, IsReddish));
+
+    // The strings themselves: string 6's line runs down the right edge, none left of string 1.
+    EXPECT_TRUE(AnyPixel(l, 1550, 3300, 1, 100, [](QRgb p) { return qRed(p) < 60; }));
+    EXPECT_FALSE(AnyPixel(l, 200, 3300, 60, 100, [](QRgb p) { return !IsWhite(p); }));
+}
+
 TEST(PainterSurface, PaintsABoardPictureAtAnOffset) {
     MemorySettingsStore settings;
     const test::ScopedSettings installed(settings);

@@ -51,6 +51,11 @@ void ctlNeck::SetStringNumbers(bool shown) {
     settings::WriteBool(settings::kStringNumbers, shown);
 }
 
+void ctlNeck::SetLeftHanded(bool leftHanded) {
+    board_.SetLeftHanded(leftHanded);
+    settings::WriteBool(settings::kLeftHanded, leftHanded);
+}
+
 void ctlNeck::paintEvent(QPaintEvent*) {
     // A move to a screen of another density redraws the board for it.
     surface_.SetPixelRatio(devicePixelRatioF());

@@ -24,6 +24,9 @@ public:
     // remembered for the next board.
     void SetFretNumbers(bool shown);
     void SetStringNumbers(bool shown);
+    // Draws the neck for the other hand at once, and remembers it for every later board and
+    // chart sheet.
+    void SetLeftHanded(bool leftHanded);
 
 signals:
     void OnChord();
