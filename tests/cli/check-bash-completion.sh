@@ -38,7 +38,7 @@ expect "fretlore-cli --data-dir /tmp chord Db m7" m7 m7b5
 expect "fretlore-cli scale A Natural" 'Natural\ Minor'
 expect "fretlore-cli scale A Pentatonic\ M" 'Pentatonic\ Major' 'Pentatonic\ Minor'
 expect "fretlore-cli chord C Major --family " open moveable root6 root5
-expect "fretlore-cli chord C Major --" --family --variation --list --json --data-dir --help --version
+expect "fretlore-cli chord C Major --" --family --variation --list --json --describe --data-dir --help --version
 expect "fretlore-cli --" --data-dir --help --version
 expect "fretlore-cli render map chord C +" +
 expect "fretlore-cli play scale G Blu" Blues
