@@ -144,12 +144,14 @@ TEST_F(LeftHandedTest, LabelsAndNoteNamesReadLeftToRightUnderTheirStrings) {
     EXPECT_EQ(fretLabels, 11);
     EXPECT_EQ(MarkAt(1695, 300).text, "1");
 
-    // Hiding them paints over that column on the right.
-    surface.ForgetHistory();
+    // Hiding takes them out of the picture on the right, and leaves the chord's marks.
     Board().SetFretNumbers(false);
-    for (const DrawOp& op : surface.History()) {
-        EXPECT_GE(op.x1, 1690);
+    for (const DrawOp& text : surface.Texts()) {
+        EXPECT_FALSE(text.y1 >= 300 && text.y1 <= 4700 && !text.font.bold && text.x1 > 1550)
+            << text.text;
     }
+    EXPECT_EQ(surface.TextAt(1695, 300), nullptr);
+    EXPECT_EQ(MarkAt(1260, 5010).text, "C");
 }
 
 TEST_F(LeftHandedTest, AReleaseFindsTheStringDrawnUnderIt) {
