@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 // The numbers of the MIDI messages the player and the choosers send: status bytes of the channel
 // messages, the controllers that silence and reset a device, and the registered parameters.
 namespace fretlore::midi {
@@ -35,5 +37,20 @@ inline constexpr int kAllNotesOff = 123;
 
 // A pitch bend is fourteen bits sent as two data bytes of seven.
 inline constexpr int kDataBits = 7;
+
+// A channel message as the devices pack it: status byte lowest, then the two data bytes.
+struct ChannelMessage {
+    int kind; // kNoteOn, kControlChange ...
+    int channel;
+    int data1;
+    int data2;
+};
+
+constexpr ChannelMessage Unpack(std::uint32_t message) {
+    const int status = static_cast<int>(message & 0xFFu);
+    return {status & kStatusKindMask, status & kChannelMask,
+            static_cast<int>(message >> 8) & kDataMask,
+            static_cast<int>(message >> 16) & kDataMask};
+}
 
 } // namespace fretlore::midi

@@ -57,11 +57,8 @@ void SilenceSynthesizerLog() {
 }
 
 void SendToSynth(fluid_synth_t* synth, std::uint32_t message) {
-    const int status = static_cast<int>(message & 0xFFu);
-    const int data1 = static_cast<int>(message >> 8) & midi::kDataMask;
-    const int data2 = static_cast<int>(message >> 16) & midi::kDataMask;
-    const int channel = status & midi::kChannelMask;
-    switch (status & midi::kStatusKindMask) {
+    const auto [kind, channel, data1, data2] = midi::Unpack(message);
+    switch (kind) {
     case midi::kNoteOff:
         fluid_synth_noteoff(synth, channel, data1);
         break;
@@ -298,11 +295,8 @@ namespace {
 
 // One packed message as a sequencer event; false for what the player never schedules.
 bool FillEvent(fluid_event_t* event, std::uint32_t message) {
-    const int status = static_cast<int>(message & 0xFFu);
-    const int data1 = static_cast<int>(message >> 8) & midi::kDataMask;
-    const int data2 = static_cast<int>(message >> 16) & midi::kDataMask;
-    const int channel = status & midi::kChannelMask;
-    switch (status & midi::kStatusKindMask) {
+    const auto [kind, channel, data1, data2] = midi::Unpack(message);
+    switch (kind) {
     case midi::kNoteOff:
         fluid_event_noteoff(event, channel, static_cast<short>(data1));
         return true;
