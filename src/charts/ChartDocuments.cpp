@@ -3,6 +3,8 @@
 #include "charts/ChartFolder.h"
 #include "charts/ChartItem.h"
 #include "charts/ChartNames.h"
+#include "charts/ChartText.h"
+#include "common/FileReader.h"
 #include "common/FileReplace.h"
 #include "common/Text.h"
 
@@ -70,25 +72,21 @@ std::string ChartNameOfImportedFile(std::string_view path) {
 ChartToImport ReadChartToImport(const std::string& path) {
     ChartToImport chart;
     chart.name = ChartNameOfImportedFile(path);
-    std::error_code error;
-    const fs::file_status status = fs::status(path, error);
-    // A device or a pipe could be read forever; only plain files (and folders, which the reader
-    // turns down with their reason) go on.
-    if (fs::exists(status) && !fs::is_regular_file(status) && !fs::is_directory(status)) {
-        chart.problem = "It is not a file but a device or a pipe.";
+    // One read through the file layer, held to a chart's size: a device or a pipe is turned
+    // down before a byte is read, a huge file by its size.
+    std::string bytes;
+    if (const std::error_code error = ReadRegularFile(path, kMaxChartFileBytes, bytes)) {
+        if (error == FileReadError::NotRegularFile && KindOfPath(path) != PathKind::Folder) {
+            chart.problem = "It is not a file but a device or a pipe.";
+        } else if (error == FileReadError::TooLarge) {
+            chart.problem = "It is larger than any chart can be (more than 4 MB).";
+        } else {
+            chart.problem = "It could not be read (" + error.message() + ").";
+        }
         return chart;
     }
-    const std::uintmax_t size = fs::file_size(path, error);
-    if (!error && size > kMaxChartFileBytes) {
-        chart.problem = "It is larger than any chart can be (more than 4 MB).";
-        return chart;
-    }
-    std::optional<ChartContents> contents = ReadChartFile(path, &error);
-    if (!contents) {
-        chart.problem = "It could not be read (" + error.message() + ").";
-        return chart;
-    }
-    if (const auto reason = NotAChartReason(*contents)) {
+    ChartContents contents = ParseChart(DecodeChartBytes(bytes));
+    if (const auto reason = NotAChartReason(contents)) {
         chart.problem = *reason;
         return chart;
     }
@@ -96,7 +94,7 @@ ChartToImport ReadChartToImport(const std::string& path) {
         chart.problem = *problem;
         return chart;
     }
-    chart.contents = std::move(*contents);
+    chart.contents = std::move(contents);
     chart.alreadyInFolder = SameFile(path, ChartFileOf(chart.name));
     return chart;
 }

@@ -1,5 +1,7 @@
 #include "charts/ChartTrash.h"
 
+#include "common/FileReplace.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -60,21 +62,6 @@ std::string TrashName(const fs::path& file, int attempt) {
 // two programs trashing at once never take the same one.
 int CreateRecord(const fs::path& info) {
     return ::open(info.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-}
-
-std::error_code WriteAll(int fd, const std::string& text) {
-    std::string_view rest = text;
-    while (!rest.empty()) {
-        const ssize_t written = ::write(fd, rest.data(), rest.size());
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return LastError();
-        }
-        rest.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return {};
 }
 
 } // namespace
@@ -149,7 +136,7 @@ std::error_code MoveChartToTrash(const std::string& path, std::string* trashedAs
             ::unlink(infoFile.c_str());
             continue;
         }
-        error = WriteAll(fd, record);
+        error = WriteWholly(fd, record);
         if (::close(fd) != 0 && !error) {
             error = LastError();
         }

@@ -144,9 +144,9 @@ std::error_code DiskFileSink::OpenExisting(const std::string& path) {
     return {};
 }
 
-std::error_code DiskFileSink::Write(std::string_view bytes) {
+std::error_code WriteWholly(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
-        const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
         if (written < 0) {
             if (errno == EINTR) {
                 continue;
@@ -156,6 +156,10 @@ std::error_code DiskFileSink::Write(std::string_view bytes) {
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
     return {};
+}
+
+std::error_code DiskFileSink::Write(std::string_view bytes) {
+    return WriteWholly(fd_, bytes);
 }
 
 std::error_code DiskFileSink::Flush() {

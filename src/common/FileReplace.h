@@ -59,6 +59,9 @@ private:
 
 std::unique_ptr<FileSink> MakeDiskFileSink();
 
+// Writes all of `bytes` to an open file, however many writes the system takes for them.
+std::error_code WriteWholly(int fd, std::string_view bytes);
+
 // Every temporary file ends so; the chart folder never lists such a file as a chart.
 inline constexpr std::string_view kPendingSuffix = ".saving";
 
