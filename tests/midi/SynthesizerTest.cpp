@@ -142,6 +142,69 @@ TEST(SynthesizerWithoutSound, StillListedAndFailsWithItsCause) {
     EXPECT_TRUE(prompter.shown.empty()); // the window shows the box, not the output
 }
 
+struct StartedNote {
+    std::uint32_t message;
+    std::int64_t stamped, started;
+};
+
+void NoteStarted(void* data, std::uint32_t message, std::int64_t stamped, std::int64_t started) {
+    static_cast<std::vector<StartedNote>*>(data)->push_back({message, stamped, started});
+}
+
+float Loudest(const std::vector<float>& samples) {
+    float loudest = 0.0F;
+    for (const float sample : samples) {
+        loudest = std::max(loudest, std::abs(sample));
+    }
+    return loudest;
+}
+
+// Notes handed over ahead keep their steps to the sample and start in the rendered sound in
+// the synthesizer block nearest their time; Stop takes back the rest, and with the strings
+// silenced nothing sounds afterwards.
+TEST(SynthesizerSchedule, NotesStartOnTheirSamplesAndStopLeavesNothingSounding) {
+    if (DefaultSoundFontPath("").empty()) {
+        GTEST_SKIP() << "no General MIDI SoundFont installed";
+    }
+    SynthOptions options;
+    options.renderedByCaller = true;
+    SynthBackend synth(options);
+    ASSERT_TRUE(synth.Open(0));
+    EXPECT_GE(synth.SampleRate(), 44100);
+    std::vector<StartedNote> started;
+    synth.ObserveStarts(&NoteStarted, &started);
+    constexpr int kPeriod = 512;
+    std::vector<float> left(kPeriod), right(kPeriod);
+    synth.RenderInto(kPeriod, left.data(), right.data());
+    // A strum of three strings 7 ms apart, and a chord far ahead that Stop takes back.
+    const PlayerTime first = SteadyNow() + 20ms;
+    for (int string = 0; string < 3; ++string) {
+        synth.SendAt(0x7F0090u | ((52u + string * 5u) << 8), first + string * 7ms);
+    }
+    synth.SendAt(0x7F0090u | (60u << 8), first + 10s);
+    // Rendered faster than it would be heard; a slow test machine only moves the pairing on.
+    for (int period = 0; period < 400 && started.size() < 3; ++period) {
+        synth.RenderInto(kPeriod, left.data(), right.data());
+    }
+    synth.RenderInto(kPeriod, left.data(), right.data());
+    ASSERT_EQ(started.size(), 3u);
+    for (std::size_t k = 0; k < started.size(); ++k) {
+        EXPECT_EQ((started[k].message >> 8) & 0x7Fu, 52u + k * 5u);
+        EXPECT_NEAR(started[k].stamped - started[0].stamped, k * 0.007 * synth.SampleRate(), 0.5);
+        EXPECT_EQ(started[k].started % 64, 0);
+        EXPECT_LE(std::abs(started[k].started - started[k].stamped), 32);
+    }
+    EXPECT_GT(Loudest(left), 0.01F) << "the strum sounds";
+    synth.CancelScheduled();
+    synth.Send(0x7BB0u); // all notes off, as Stop sends
+    synth.Send(0x78B0u); // all sound off
+    for (int period = 0; period < 8; ++period) {
+        synth.RenderInto(kPeriod, left.data(), right.data());
+    }
+    EXPECT_EQ(started.size(), 3u);
+    EXPECT_LT(Loudest(left), 1e-4F);
+}
+
 TEST(SynthesizerSoundFont, ChosenSoundFontIsUsedOnlyWhenItExists) {
     TempFolder folder;
     const std::string debian = DefaultSoundFontPath("");

@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <alsa/asoundlib.h>
+#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fluidsynth.h>
 #include <mutex>
+#include <optional>
 #include <unistd.h>
 
 namespace fretlore {
@@ -23,6 +25,21 @@ const char* const kDebianSoundFonts[] = {
 };
 
 constexpr const char* kClientName = "Fretlore Pro";
+
+// The synthesizer renders its sound in blocks of this many samples.
+constexpr int kSynthBlock = 64;
+constexpr double kSampleRate = 96000.0;
+constexpr int kPeriodFrames = 128;
+// More notes than a block ever starts (six strings, with room for a chart's changes).
+constexpr std::size_t kMostNotesInABlock = 256;
+// Sound drivers hand over a buffer per channel; a stereo card with effects needs a handful.
+constexpr int kMostBuffers = 32;
+
+int SampleRateOf(fluid_settings_t* settings) {
+    double rate = 44100.0;
+    fluid_settings_getnum(settings, "synth.sample-rate", &rate);
+    return static_cast<int>(rate);
+}
 
 void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
@@ -104,12 +121,8 @@ void SynthBackend::Release() {
         delete_fluid_audio_driver(driver_);
         driver_ = nullptr;
     }
-    if (sequencer_ != nullptr) {
-        delete_fluid_sequencer(sequencer_);
-        sequencer_ = nullptr;
-        synthDestination_ = -1;
-    }
-    anchored_ = false;
+    schedule_.reset();
+    rendersForCaller_ = false;
     if (synth_ != nullptr) {
         delete_fluid_synth(synth_);
         synth_ = nullptr;
@@ -210,6 +223,11 @@ bool SynthBackend::Open(std::size_t index) {
         problem_ = {OpenFailure::kNoAudioOutput, {}};
         return false;
     }
+    // The synthesizer starts notes only where its 64-sample blocks begin; at this rate no
+    // note is more than a third of a millisecond from its time. The periods keep their length
+    // in time, so the sound server is woken no more often.
+    fluid_settings_setnum(settings_, "synth.sample-rate", kSampleRate);
+    fluid_settings_setint(settings_, "audio.period-size", kPeriodFrames);
     SetTextIfKnown(settings_, "audio.jack.id", kClientName);
     SetTextIfKnown(settings_, "audio.pulseaudio.media-role", "music");
     SetTextIfKnown(settings_, "audio.pipewire.media-role", "Music");
@@ -217,7 +235,11 @@ bool SynthBackend::Open(std::size_t index) {
         fluid_settings_setstr(settings_, name.c_str(), value.c_str());
     }
     for (const auto& [name, value] : options_.numberSettings) {
-        fluid_settings_setint(settings_, name.c_str(), value);
+        if (fluid_settings_get_type(settings_, name.c_str()) == FLUID_NUM_TYPE) {
+            fluid_settings_setnum(settings_, name.c_str(), value); // the sample rate, say
+        } else {
+            fluid_settings_setint(settings_, name.c_str(), value);
+        }
     }
     synth_ = new_fluid_synth(settings_);
     if (synth_ == nullptr) {
@@ -230,13 +252,19 @@ bool SynthBackend::Open(std::size_t index) {
             ? DefaultAudioDrivers(CompiledInDrivers(settings_), JackServerRuns())
             : options_.audioDrivers;
     bool alsaTried = false;
+    due_.reserve(kMostNotesInABlock);
+    rendered_ = 0;
+    if (options_.renderedByCaller) {
+        schedule_ = std::make_unique<BlockSchedule>(SampleRateOf(settings_));
+        rendersForCaller_ = true;
+        return LoadSoundFont();
+    }
     for (const std::string& name : drivers) {
         if (fluid_settings_setstr(settings_, "audio.driver", name.c_str()) != FLUID_OK) {
             continue;
         }
         alsaTried = alsaTried || name == "alsa";
-        driver_ = new_fluid_audio_driver(settings_, synth_);
-        if (driver_ != nullptr) {
+        if (OpenDriver()) {
             break;
         }
     }
@@ -247,6 +275,39 @@ bool SynthBackend::Open(std::size_t index) {
         Release();
         return false;
     }
+    return LoadSoundFont();
+}
+
+// Rendering through the program lets it start each note on its own sample. A driver that
+// cannot hand its rendering over gets the synthesizer to render for it directly.
+bool SynthBackend::OpenDriver() {
+    if (synth_ == nullptr) {
+        return false;
+    }
+    schedule_ = std::make_unique<BlockSchedule>(SampleRateOf(settings_));
+    driver_ = new_fluid_audio_driver2(settings_, &SynthBackend::RenderPeriod, this);
+    if (driver_ != nullptr && SampleRateOf(settings_) != schedule_->SampleRate()) {
+        // The sound server runs at a rate of its own (JACK does) and has set it: the
+        // synthesizer is made again at that rate, before any instrument is loaded into it.
+        delete_fluid_audio_driver(driver_);
+        delete_fluid_synth(synth_);
+        synth_ = new_fluid_synth(settings_);
+        schedule_ = std::make_unique<BlockSchedule>(SampleRateOf(settings_));
+        driver_ = synth_ != nullptr
+                      ? new_fluid_audio_driver2(settings_, &SynthBackend::RenderPeriod, this)
+                      : nullptr;
+        if (synth_ == nullptr) {
+            return false;
+        }
+    }
+    if (driver_ == nullptr) {
+        schedule_.reset();
+        driver_ = new_fluid_audio_driver(settings_, synth_);
+    }
+    return driver_ != nullptr;
+}
+
+bool SynthBackend::LoadSoundFont() {
     const std::string soundFont = options_.soundFont.empty()
                                       ? DefaultSoundFontPath(options_.chosenSoundFont)
                                       : options_.soundFont;
@@ -255,11 +316,6 @@ bool SynthBackend::Open(std::size_t index) {
         problem_ = {OpenFailure::kNoSoundFont, "tried " + SoundFontsTried(soundFont)};
         Release();
         return false;
-    }
-    // Advanced by the synthesizer as it renders, so scheduled notes land in the sound itself.
-    sequencer_ = new_fluid_sequencer2(0);
-    if (sequencer_ != nullptr) {
-        synthDestination_ = fluid_sequencer_register_fluidsynth(sequencer_, synth_);
     }
     return true;
 }
@@ -285,90 +341,85 @@ bool SynthBackend::Close() {
 }
 
 void SynthBackend::Send(std::uint32_t message) {
-    if (driver_ == nullptr) {
+    if (!IsOpen()) {
         return;
     }
     SendToSynth(synth_, message);
 }
 
-namespace {
-
-// One packed message as a sequencer event; false for what the player never schedules.
-bool FillEvent(fluid_event_t* event, std::uint32_t message) {
-    const auto [kind, channel, data1, data2] = midi::Unpack(message);
-    switch (kind) {
-    case midi::kNoteOff:
-        fluid_event_noteoff(event, channel, static_cast<short>(data1));
-        return true;
-    case midi::kNoteOn:
-        if (data2 == 0) {
-            fluid_event_noteoff(event, channel, static_cast<short>(data1));
-        } else {
-            fluid_event_noteon(event, channel, static_cast<short>(data1),
-                               static_cast<short>(data2));
-        }
-        return true;
-    case midi::kControlChange:
-        if (data1 == midi::kBankSelect) {
-            fluid_event_bank_select(event, channel, static_cast<short>(data2));
-        } else {
-            fluid_event_control_change(event, channel, static_cast<short>(data1),
-                                       static_cast<short>(data2));
-        }
-        return true;
-    case midi::kProgramChange:
-        fluid_event_program_change(event, channel, static_cast<short>(data1));
-        return true;
-    case midi::kPitchBend:
-        fluid_event_pitch_bend(event, channel, data1 | (data2 << midi::kDataBits));
-        return true;
-    default:
-        return false;
-    }
-}
-
-} // namespace
-
 void SynthBackend::SendAt(std::uint32_t message, PlayerTime at) {
-    if (driver_ == nullptr) {
+    if (!IsOpen()) {
         return;
     }
-    if (sequencer_ == nullptr || synthDestination_ < 0) {
+    const std::optional<std::int64_t> sample =
+        schedule_ ? schedule_->SampleOf(at, SteadyNow()) : std::nullopt;
+    if (!sample) {
         SendToSynth(synth_, message);
         return;
     }
-    // While the guitarist plays on, every note keeps the same pairing of the two clocks, so a
-    // strum's strings and a chart's chords stay exactly their steps apart in the sound. The
-    // first note of a strum goes through the schedule too, on the same footing as the rest.
-    // A pause of a second between plays lets the pairing be taken afresh.
-    const PlayerTime now = SteadyNow();
-    if (!anchored_ || scheduledUntil_ + std::chrono::seconds(1) < now) {
-        anchorTick_ = fluid_sequencer_get_tick(sequencer_);
-        anchorTime_ = now;
-        anchored_ = true;
-    }
-    scheduledUntil_ = std::max(scheduledUntil_, at);
-    const long long ahead = std::max<long long>(
-        0, std::chrono::round<std::chrono::milliseconds>(at - anchorTime_).count());
-    fluid_event_t* event = new_fluid_event();
-    if (event == nullptr) {
-        SendToSynth(synth_, message);
-        return;
-    }
-    fluid_event_set_source(event, -1);
-    fluid_event_set_dest(event, synthDestination_);
-    if (FillEvent(event, message)) {
-        fluid_sequencer_send_at(sequencer_, event, anchorTick_ + static_cast<unsigned int>(ahead),
-                                1);
-    }
-    delete_fluid_event(event);
+    schedule_->Add(*sample, message);
 }
 
 void SynthBackend::CancelScheduled() {
-    if (sequencer_ != nullptr) {
-        fluid_sequencer_remove_events(sequencer_, -1, synthDestination_, -1);
+    if (schedule_) {
+        schedule_->Clear();
     }
-    scheduledUntil_ = PlayerTime{0};
+}
+
+int SynthBackend::RenderPeriod(void* data, int frames, int effectCount, float* effects[],
+                               int outputCount, float* outputs[]) {
+    static_cast<SynthBackend*>(data)->Render(frames, effectCount, effects, outputCount, outputs);
+    return FLUID_OK;
+}
+
+void SynthBackend::RenderInto(int frames, float* left, float* right) {
+    std::fill(left, left + frames, 0.0F);
+    std::fill(right, right + frames, 0.0F);
+    float* outputs[] = {left, right};
+    Render(frames, 0, nullptr, 2, outputs);
+}
+
+// The synthesizer renders in blocks of its own and starts a note where a block begins, so a
+// period is rendered block by block and each block's notes are started just before it.
+void SynthBackend::Render(int frames, int effectCount, float* effects[], int outputCount,
+                          float* outputs[]) {
+    schedule_->MarkRendering(rendered_, frames, SteadyNow());
+    if (effectCount > kMostBuffers || outputCount > kMostBuffers) {
+        StartDueNotes(rendered_, frames);
+        fluid_synth_process(synth_, frames, effectCount, effects, outputCount, outputs);
+        rendered_ += frames;
+        return;
+    }
+    std::array<float*, kMostBuffers> effectPart{};
+    std::array<float*, kMostBuffers> outputPart{};
+    for (int done = 0; done < frames;) {
+        const int intoBlock = static_cast<int>(rendered_ % kSynthBlock);
+        const int length = std::min(kSynthBlock - intoBlock, frames - done);
+        if (intoBlock == 0) {
+            StartDueNotes(rendered_, kSynthBlock);
+        }
+        for (int i = 0; i < effectCount; ++i) {
+            effectPart[i] = effects[i] != nullptr ? effects[i] + done : nullptr;
+        }
+        for (int i = 0; i < outputCount; ++i) {
+            outputPart[i] = outputs[i] != nullptr ? outputs[i] + done : nullptr;
+        }
+        fluid_synth_process(synth_, length, effectCount,
+                            effectCount > 0 ? effectPart.data() : nullptr, outputCount,
+                            outputPart.data());
+        done += length;
+        rendered_ += length;
+    }
+}
+
+void SynthBackend::StartDueNotes(std::int64_t blockStart, int length) {
+    schedule_->TakeDue(blockStart, length, due_);
+    for (const ScheduledMessage& due : due_) {
+        SendToSynth(synth_, due.message);
+        if (observer_ != nullptr) {
+            observer_(observerData_, due.message, due.sample, blockStart);
+        }
+    }
 }
 
 } // namespace fretlore

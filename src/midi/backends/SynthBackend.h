@@ -1,7 +1,10 @@
 #pragma once
 
+#include "midi/BlockSchedule.h"
 #include "midi/MidiBackend.h"
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,7 +12,6 @@
 struct _fluid_hashtable_t;
 struct _fluid_synth_t;
 struct _fluid_audio_driver_t;
-struct _fluid_sequencer_t;
 
 // The built-in synthesizer: a General MIDI SoundFont played through the desktop's sound server
 // or ALSA, so chords sound on a computer without a hardware MIDI synth.
@@ -44,6 +46,9 @@ struct SynthOptions {
     // Further synthesizer settings by name (for example where the "file" driver writes).
     std::vector<std::pair<std::string, std::string>> textSettings;
     std::vector<std::pair<std::string, int>> numberSettings;
+    // No sound driver at all: the owner renders the sound with RenderInto, at its own pace
+    // (a measuring program playing the part of the sound card).
+    bool renderedByCaller = false;
 };
 
 // Passes one packed short message to a synthesizer.
@@ -60,14 +65,37 @@ public:
     bool Open(std::size_t index) override;
     bool Close() override;
     OpenProblem LastOpenProblem() const override { return problem_; }
-    bool IsOpen() const override { return driver_ != nullptr; }
+    bool IsOpen() const override { return driver_ != nullptr || rendersForCaller_; }
     void Send(std::uint32_t message) override;
-    // Through the synthesizer's own sequencer, which starts each note in the sound it renders
-    // at the note's time.
+    // Stamped with the sample of the sound it belongs at; the sound thread starts it in the
+    // block it falls in as it renders. A sound driver that cannot hand its rendering to the
+    // program (the "file" driver) plays it at once instead.
     void SendAt(std::uint32_t message, PlayerTime at) override;
     void CancelScheduled() override;
 
+    // The rate the open synthesizer renders at, in samples a second; 0 when closed.
+    int SampleRate() const { return schedule_ ? schedule_->SampleRate() : 0; }
+
+    // Renders `frames` of stereo sound, starting the notes that fall in them, as a sound
+    // driver does period by period. For an owner that opened with renderedByCaller.
+    void RenderInto(int frames, float* left, float* right);
+
+    // Called, when set, on the sound thread for every message it starts from the schedule:
+    // the sample it was stamped with and the sample of the block that starts it.
+    using StartObserver = void (*)(void* data, std::uint32_t message, std::int64_t stamped,
+                                   std::int64_t started);
+    void ObserveStarts(StartObserver observer, void* data) {
+        observer_ = observer;
+        observerData_ = data;
+    }
+
 private:
+    static int RenderPeriod(void* data, int frames, int effectCount, float* effects[],
+                            int outputCount, float* outputs[]);
+    void Render(int frames, int effectCount, float* effects[], int outputCount, float* outputs[]);
+    void StartDueNotes(std::int64_t blockStart, int length);
+    bool OpenDriver();
+    bool LoadSoundFont();
     void Release();
     std::string SoundFontsTried(const std::string& failed) const;
 
@@ -75,14 +103,13 @@ private:
     _fluid_hashtable_t* settings_ = nullptr;
     _fluid_synth_t* synth_ = nullptr;
     _fluid_audio_driver_t* driver_ = nullptr;
-    _fluid_sequencer_t* sequencer_ = nullptr;
-    short synthDestination_ = -1;
-    // The sequencer counts the sound's own milliseconds; this pairs one of its ticks with the
-    // steady clock, taken again after a pause in the playing.
-    unsigned int anchorTick_ = 0;
-    PlayerTime anchorTime_{0};
-    PlayerTime scheduledUntil_{0};
-    bool anchored_ = false;
+    std::unique_ptr<BlockSchedule> schedule_; // while the program renders the sound itself
+    bool rendersForCaller_ = false;
+    // The sound thread's own: samples rendered since opening, and the notes now due.
+    std::int64_t rendered_ = 0;
+    std::vector<ScheduledMessage> due_;
+    StartObserver observer_ = nullptr;
+    void* observerData_ = nullptr;
     OpenProblem problem_;
 };
 
