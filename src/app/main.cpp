@@ -104,8 +104,11 @@ int main(int argc, char* argv[]) {
     } catch (const std::exception& error) {
         // A start that cannot go on says why instead of vanishing.
         prompter.SetParent(nullptr);
-        prompter.Message(std::string("Error: ") + error.what(), fretlore::kMessageTitle,
-                         fretlore::MessageIcon::Warning, fretlore::MessageButtons::Ok);
+        prompter.Message(QCoreApplication::translate("main", "Error: %1")
+                             .arg(QString::fromLocal8Bit(error.what()))
+                             .toStdString(),
+                         fretlore::kMessageTitle, fretlore::MessageIcon::Warning,
+                         fretlore::MessageButtons::Ok);
         status = 1;
     }
     fretlore::InstallPrompter(nullptr);
