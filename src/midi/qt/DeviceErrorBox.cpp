@@ -20,7 +20,12 @@ QString DeviceNameOf(const MidiDeviceResult& result) {
 
 QString CauseOf(const MidiDeviceResult& result) {
     if (result.fault == MidiDeviceFault::kOpenFailed && result.problem.kind != OpenFailure::kNone) {
-        return QString::fromStdString(TranslatedCoreMessage(OpenProblemText(result.problem)));
+        // The reason in the guitarist's language; what was tried (paths, ports) as it is.
+        const OpenProblem reason{result.problem.kind, {}};
+        const QString cause = TranslatedCoreText(OpenProblemText(reason));
+        const std::string& tried = result.problem.detail;
+        return tried.empty() ? cause
+                             : QStringLiteral("%1 (%2)").arg(cause, QString::fromStdString(tried));
     }
     return QString::fromStdString(TranslatedCoreMessage(result.cause));
 }
