@@ -38,7 +38,7 @@ TEST_F(GermanWindowTest, CaptionsAndTheCoresPromptAreTranslated) {
 
 TEST_F(GermanWindowTest, ACoreMessageKeepsTheNameItWasGiven) {
     // Names with characters that mean something in a pattern come through as they were typed.
-    for (const std::string name : {"Blues", "A (b) $1 + .*", ""}) {
+    for (const std::string name : {"Blues", "A (b) $1 + .*", "50%1 off", ""}) {
         const std::string english = FillIn(kChartExistsMessage, {name});
         EXPECT_EQ(
             TranslatedCoreText(english),

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <map>
+#include <vector>
 
 namespace fretlore {
 
@@ -57,10 +58,17 @@ QString TranslatedCoreText(const std::string& message) {
         for (std::size_t i = 0; i < blankNumbers.size(); ++i) {
             values[blankNumbers[i]] = match.captured(static_cast<int>(i) + 1);
         }
-        // QString::arg fills the lowest-numbered blank first, so the values go in by number.
-        QString filled = translated;
-        for (const auto& [number, value] : values) {
-            filled = filled.arg(value);
+        // One pass over the translation, so a name that holds "%1" is not filled again.
+        QString filled;
+        for (qsizetype at = 0; at < translated.size(); ++at) {
+            const bool blank = translated[at] == QLatin1Char('%') && at + 1 < translated.size() &&
+                               values.count(translated[at + 1].digitValue()) > 0;
+            if (blank) {
+                filled += values[translated[at + 1].digitValue()];
+                ++at;
+            } else {
+                filled += translated[at];
+            }
         }
         return filled;
     }
