@@ -7,6 +7,7 @@
 #include "common/AppFolder.h"
 #include "common/FileReader.h"
 #include "common/SettingsRegistry.h"
+#include "common/qt/TranslatedCoreMessage.h"
 #include "engine/CalculatorListener.h"
 #include "engine/clsCalculator.h"
 #include "midi/InstrumentList.h"
@@ -72,13 +73,15 @@ public:
     }
     void OnDisplay(const std::string& line1, const std::string& line2,
                    const std::string& line3) override {
-        emit controller_.DisplayChanged(Q(line1), Q(line2), Q(line3));
+        // Prompts such as "Select a key..." are the core's; names and notes pass unchanged.
+        emit controller_.DisplayChanged(TranslatedCoreText(line1), TranslatedCoreText(line2),
+                                        TranslatedCoreText(line3));
     }
     void OnChord(const std::string& chordCode) override {
         emit controller_.ChordChosen(Q(WithSpelling(chordCode)));
     }
     void OnScale(const std::string& scaleCode, const std::string& tip) override {
-        emit controller_.ScaleChosen(Q(WithRoot(scaleCode)), Q(tip));
+        emit controller_.ScaleChosen(Q(WithRoot(scaleCode)), TranslatedCoreText(tip));
     }
     void OnVariation(int count, int variation) override {
         emit controller_.VariationsChanged(count, variation);
@@ -344,7 +347,7 @@ void MainController::StopChart() {
 void MainController::PlayChart() {
     const QFileInfo file(chartFile_);
     if (chartFile_.isEmpty() || !file.isFile() || file.size() == 0) {
-        emit ChartPlayLine(QStringLiteral("Chart Is Empty!"));
+        emit ChartPlayLine(tr("Chart Is Empty!"));
         return;
     }
     const int start = charts_->SelectedItem();

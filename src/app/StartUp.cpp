@@ -4,6 +4,7 @@
 #include "common/Prompter.h"
 #include "common/SettingsRegistry.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalServer>
@@ -49,8 +50,9 @@ void StartSystemDrag(QWidget* window) {
 }
 
 QString AlreadyRunningMessage() {
-    return QStringLiteral("Fretlore Pro is already running!\r\n\r\n(Check behind the ebook or in "
-                          "your tray...)");
+    return QCoreApplication::translate("StartUp",
+                                       "Fretlore Pro is already running!\r\n\r\n(Check behind "
+                                       "the ebook or in your tray...)");
 }
 
 QStringList ChartFileArguments(const QStringList& arguments) {
@@ -115,11 +117,10 @@ bool SingleInstance::Claim() {
             return false;
         }
         lockProblem_ =
-            QStringLiteral("Fretlore Pro could not check for another running copy: the lock %1 "
-                           "could not be %2. It starts anyway.")
-                .arg(lockPath_, lock_->error() == QLockFile::LockFailedError
-                                    ? QStringLiteral("read")
-                                    : QStringLiteral("made"));
+            tr("Fretlore Pro could not check for another running copy: the lock %1 "
+               "could not be %2. It starts anyway.")
+                .arg(lockPath_,
+                     lock_->error() == QLockFile::LockFailedError ? tr("read") : tr("made"));
         return true;
     }
     // Only the holder of the lock may replace a socket file left behind by a crash.

@@ -33,15 +33,15 @@ void MoveToTwips(QWidget& window, const QWidget& main, const TwipsPoint& at) {
 TabWindowDock::TabWindowDock(QWidget& mainWindow, QMenu& menu)
     : QObject(&mainWindow), mainWindow_(mainWindow) {
     const std::array<std::pair<const char*, int>, 6> places = {{
-        {"Top", 5},
-        {"Bottom", 1},
-        {"Lower Left", 4},
-        {"Lower Right", 3},
-        {"Upper Right", 0},
-        {"Upper Left", 2},
+        {QT_TR_NOOP("Top"), 5},
+        {QT_TR_NOOP("Bottom"), 1},
+        {QT_TR_NOOP("Lower Left"), 4},
+        {QT_TR_NOOP("Lower Right"), 3},
+        {QT_TR_NOOP("Upper Right"), 0},
+        {QT_TR_NOOP("Upper Left"), 2},
     }};
     for (const auto& [caption, dock] : places) {
-        QAction* item = menu.addAction(QString::fromLatin1(caption));
+        QAction* item = menu.addAction(tr(caption));
         item->setCheckable(true);
         dockItems_[static_cast<std::size_t>(dock)] = item;
         connect(item, &QAction::triggered, this, [this, dock = dock] { OnDockItem(dock); });

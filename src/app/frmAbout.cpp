@@ -36,7 +36,7 @@ frmAbout::frmAbout(QWidget* parent)
                           Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
       lblProduct_(new QLabel(this)) {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About Fretlore"));
+    setWindowTitle(tr("About Fretlore"));
     setFont(CaptionFont());
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
@@ -48,10 +48,9 @@ frmAbout::frmAbout(QWidget* parent)
 
     lblProduct_->setObjectName(QStringLiteral("lblProduct"));
     lblProduct_->setFont(CaptionFont(9.75, true));
-    lblProduct_->setText(
-        QStringLiteral("Fretlore Pro Version %1\nChords, scales and charts for the "
-                       "guitar.")
-            .arg(VersionText()));
+    lblProduct_->setText(tr("Fretlore Pro Version %1\nChords, scales and charts for the "
+                            "guitar.")
+                             .arg(VersionText()));
     PlaceTwips(lblProduct_, 360, 300, 4400, 700);
 
     auto* link = new WebLinkLabel(this);
@@ -60,7 +59,7 @@ frmAbout::frmAbout(QWidget* parent)
 
     auto* ok = new ctlButton(this);
     ok->setObjectName(QStringLiteral("cmdOK"));
-    ok->SetCaption(QStringLiteral("OK"));
+    ok->SetCaption(tr("OK"));
     PlaceTwips(ok, 3600, 1650, 1230, 390);
     connect(ok, &ctlButton::Click, this, &QDialog::accept);
 }

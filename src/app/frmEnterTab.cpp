@@ -33,7 +33,7 @@ frmEnterTab::frmEnterTab(QWidget* parent) : QDialog(parent) {
     CentreOnPrimaryScreen(*this);
     FillWith(this, QColor(64, 64, 72));
 
-    auto* lblTitle = new QLabel(QStringLiteral(" Enter Tablature:"), this);
+    auto* lblTitle = new QLabel(tr(" Enter Tablature:"), this);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
     lblTitle->setFont(CaptionFont(8.25, true));
     lblTitle->setAutoFillBackground(true);
@@ -73,9 +73,9 @@ frmEnterTab::frmEnterTab(QWidget* parent) : QDialog(parent) {
         txt_[static_cast<std::size_t>(row)] = box;
     }
 
-    cmdOk_ = new QPushButton(QStringLiteral("Ok"), this);
+    cmdOk_ = new QPushButton(tr("Ok"), this);
     cmdOk_->setObjectName(QStringLiteral("cmdOk"));
-    cmdOk_->setToolTip(QStringLiteral("Ok"));
+    cmdOk_->setToolTip(tr("Ok"));
     cmdOk_->setFont(CaptionFont());
     cmdOk_->setDefault(true);
     PlaceTwips(cmdOk_, 1237, 2940, 1200, 375);

@@ -46,10 +46,10 @@ frmHelp::frmHelp(const QString& bookFolder, QWidget* parent)
     : QWidget(parent, Qt::Window), folder_(bookFolder), txtSearch_(new QLineEdit),
       lstTopics_(new QListWidget), txtPage_(new HelpBrowser) {
     setObjectName(QStringLiteral("frmHelp"));
-    setWindowTitle(QStringLiteral("Fretlore Pro Help"));
+    setWindowTitle(tr("Fretlore Pro Help"));
     resize(760, 520);
     txtSearch_->setObjectName(QStringLiteral("txtSearch"));
-    txtSearch_->setPlaceholderText(QStringLiteral("Search for..."));
+    txtSearch_->setPlaceholderText(tr("Search for..."));
     txtSearch_->setClearButtonEnabled(true);
     lstTopics_->setObjectName(QStringLiteral("lstTopics"));
     txtPage_->setObjectName(QStringLiteral("txtPage"));
@@ -57,7 +57,7 @@ frmHelp::frmHelp(const QString& bookFolder, QWidget* parent)
     txtPage_->setOpenExternalLinks(true);
 
     auto* side = new QVBoxLayout;
-    side->addWidget(new QLabel(QStringLiteral("&Search:")));
+    side->addWidget(new QLabel(tr("&Search:")));
     side->addWidget(txtSearch_);
     side->addWidget(lstTopics_, 1);
     auto* layout = new QHBoxLayout(this);

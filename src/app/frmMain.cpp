@@ -79,20 +79,21 @@ QString Q(const std::string& text) {
 const char* ModeCaption(WindowMode mode) {
     switch (mode) {
     case WindowMode::ChordDictionary:
-        return "Chord Dictionary";
+        return QT_TRANSLATE_NOOP("fretlore::frmMain", "Chord Dictionary");
     case WindowMode::ScaleDictionary:
-        return "Scale Dictionary";
+        return QT_TRANSLATE_NOOP("fretlore::frmMain", "Scale Dictionary");
     case WindowMode::ChartPlay:
-        return "Chart Play";
+        return QT_TRANSLATE_NOOP("fretlore::frmMain", "Chart Play");
     case WindowMode::ChordGenerator:
-        return "Chord Generator";
+        return QT_TRANSLATE_NOOP("fretlore::frmMain", "Chord Generator");
     case WindowMode::ChartManager:
-        return "Chart Manager";
+        return QT_TRANSLATE_NOOP("fretlore::frmMain", "Chart Manager");
     }
     return "";
 }
 
-const char* const kGeneratorPrompt = "Click frets or enter tab...";
+const char* const kGeneratorPrompt =
+    QT_TRANSLATE_NOOP("fretlore::frmMain", "Click frets or enter tab...");
 
 // Light text on the dark frame and the black panel, whatever the desktop's theme.
 void LightCaption(QLabel* label, const QColor& colour = kCaptionOnDark) {
@@ -159,20 +160,16 @@ void frmMain::BuildFrame() {
     LightCaption(lblGC_);
     PlaceTwips(lblGC_, 240, 200, 2175, 255);
 
-    auto* cmdOptions =
-        TitleButton(QStringLiteral("&Menu"), QStringLiteral("Menu"), CaptionFont(), this);
+    auto* cmdOptions = TitleButton(tr("&Menu"), tr("Menu"), CaptionFont(), this);
     cmdOptions->setObjectName(QStringLiteral("cmdOptions"));
     PlaceTwips(cmdOptions, 2770, 200, 800, 250);
-    auto* cmdHelp =
-        TitleButton(QStringLiteral("?"), QStringLiteral("Help"), CaptionFont(9.0, true), this);
+    auto* cmdHelp = TitleButton(QStringLiteral("?"), tr("Help"), CaptionFont(9.0, true), this);
     cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
     PlaceTwips(cmdHelp, 3570, 200, 220, 250);
-    auto* cmdMin =
-        TitleButton(QStringLiteral("-"), QStringLiteral("Minimize"), CaptionFont(9.0, true), this);
+    auto* cmdMin = TitleButton(QStringLiteral("-"), tr("Minimize"), CaptionFont(9.0, true), this);
     cmdMin->setObjectName(QStringLiteral("cmdMin"));
     PlaceTwips(cmdMin, 3800, 200, 220, 250);
-    auto* cmdExit =
-        TitleButton(QStringLiteral("X"), QStringLiteral("Exit"), CaptionFont(9.0), this);
+    auto* cmdExit = TitleButton(QStringLiteral("X"), tr("Exit"), CaptionFont(9.0), this);
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
     PlaceTwips(cmdExit, 4020, 200, 220, 250);
     connect(cmdOptions, &QPushButton::clicked, this, [this] { mnuHidden_->popup(QCursor::pos()); });
@@ -193,23 +190,21 @@ void frmMain::BuildFrame() {
     pos_ = new ctlPosition(picBack_);
     MoveTwips(pos_, 1950, 1620);
 
-    cmdEnter_ =
-        CaptionButton(QStringLiteral("Enter Chord Tab"), QStringLiteral("cmdEnter"), picBack_);
+    cmdEnter_ = CaptionButton(tr("Enter Chord Tab"), QStringLiteral("cmdEnter"), picBack_);
     PlaceTwips(cmdEnter_, 1960, 1680, 1950, 495);
     cmdEnter_->hide();
 
-    lblTune_ = new QLabel(QStringLiteral("Tune:"), picBack_);
+    lblTune_ = new QLabel(tr("Tune:"), picBack_);
     lblTune_->setObjectName(QStringLiteral("lblTune"));
     lblTune_->setFont(CaptionFont());
     LightCaption(lblTune_);
     PlaceTwips(lblTune_, 1970, 2170, 855, 255);
 
-    cmdClearFretboard_ =
-        CaptionButton(QStringLiteral("Clear"), QStringLiteral("cmdClearFretboard"), picBack_);
+    cmdClearFretboard_ = CaptionButton(tr("Clear"), QStringLiteral("cmdClearFretboard"), picBack_);
     PlaceTwips(cmdClearFretboard_, 1980, 2230, 960, 255);
     cmdClearFretboard_->hide();
 
-    cmdWindow_ = CaptionButton(QStringLiteral("Window"), QStringLiteral("cmdWindow"), picBack_);
+    cmdWindow_ = CaptionButton(tr("Window"), QStringLiteral("cmdWindow"), picBack_);
     PlaceTwips(cmdWindow_, 2940, 2230, 980, 255);
 
     hScroll1_ = new QScrollBar(Qt::Horizontal, picBack_);
@@ -220,7 +215,7 @@ void frmMain::BuildFrame() {
     PlaceTwips(hScroll1_, 1950, 2370, 975, 100);
 
     key_ = new ctlKey(picBack_);
-    key_->setToolTip(QStringLiteral("Key Select"));
+    key_->setToolTip(tr("Key Select"));
     MoveTwips(key_, 1950, 2490);
 
     lstMatches_ = new QListWidget(picBack_);
@@ -230,7 +225,7 @@ void frmMain::BuildFrame() {
     lstMatches_->hide();
 
     chordExt_ = new ctlChordExt(picBack_);
-    chordExt_->setToolTip(QStringLiteral("Chord Extension Select"));
+    chordExt_->setToolTip(tr("Chord Extension Select"));
     MoveTwips(chordExt_, 1950, 3265);
     scaleExt_ = new ctlScaleExt(picBack_);
     MoveTwips(scaleExt_, 1950, 3260);
@@ -243,7 +238,7 @@ void frmMain::BuildFrame() {
     LightCaption(lblMode_);
     PlaceTwips(lblMode_, 2280, 0, 1605, 255);
 
-    lblChart_ = new QLabel(QStringLiteral("Chart:"), picBack_);
+    lblChart_ = new QLabel(tr("Chart:"), picBack_);
     lblChart_->setObjectName(QStringLiteral("lblChart"));
     lblChart_->setFont(CaptionFont(8.25, true));
     LightCaption(lblChart_, QColor(192, 192, 192));
@@ -271,15 +266,15 @@ void frmMain::BuildFrame() {
 
 // Every control says what it is to a screen reader; the fretboard also says what it shows.
 void frmMain::NameForScreenReaders() {
-    neck_->setAccessibleName(QStringLiteral("Fretboard"));
-    display_->setAccessibleName(QStringLiteral("Read-out"));
-    hScroll1_->setAccessibleName(QStringLiteral("Tuning"));
-    lstMatches_->setAccessibleName(QStringLiteral("Chords the frets form"));
-    key_->setAccessibleName(QStringLiteral("Key"));
-    chordExt_->setAccessibleName(QStringLiteral("Chord type"));
-    scaleExt_->setAccessibleName(QStringLiteral("Scale"));
+    neck_->setAccessibleName(tr("Fretboard"));
+    display_->setAccessibleName(tr("Read-out"));
+    hScroll1_->setAccessibleName(tr("Tuning"));
+    lstMatches_->setAccessibleName(tr("Chords the frets form"));
+    key_->setAccessibleName(tr("Key"));
+    chordExt_->setAccessibleName(tr("Chord type"));
+    scaleExt_->setAccessibleName(tr("Scale"));
     if (auto* tempo = midi_->findChild<QScrollBar*>(QStringLiteral("hsbTempo"))) {
-        tempo->setAccessibleName(QStringLiteral("Tempo"));
+        tempo->setAccessibleName(tr("Tempo"));
     }
     for (QAbstractButton* button : findChildren<QAbstractButton*>()) {
         if (button->accessibleName().isEmpty()) {
@@ -293,11 +288,11 @@ void frmMain::NameForScreenReaders() {
 // What the fretboard shows, in words, for a screen reader; told again on every change.
 void frmMain::DescribeNeck() {
     const Fretboard& board = neck_->Board();
-    std::string words = "Empty fretboard";
+    std::string words = tr("Empty fretboard").toStdString();
     const std::string name = display_->Display(1).toStdString();
     const std::string notes = display_->Display(3).toStdString();
     if (board.IsMap()) {
-        words = "Note map of " + notes;
+        words = tr("Note map of %1").arg(Q(notes)).toStdString();
     } else if (!board.ScaleCode().empty()) {
         words = DescribeScale(
             {name, pos_->Variation(), pos_->VariationCount(), board.ScaleCode(), notes});
@@ -324,19 +319,18 @@ QAction* frmMain::AddModeItem(const QString& caption, WindowMode mode) {
 void frmMain::BuildMenus() {
     mnuHidden_ = new QMenu(this);
     mnuHidden_->setObjectName(QStringLiteral("mnuHidden"));
-    checkedModeItem_ = AddModeItem(QStringLiteral("Chord Dictionary"), WindowMode::ChordDictionary);
+    checkedModeItem_ = AddModeItem(tr("Chord Dictionary"), WindowMode::ChordDictionary);
     checkedModeItem_->setChecked(true);
-    AddModeItem(QStringLiteral("Scale Dictionary"), WindowMode::ScaleDictionary);
-    AddModeItem(QStringLiteral("Manage Charts"), WindowMode::ChartManager);
-    AddModeItem(QStringLiteral("Play Charts"), WindowMode::ChartPlay);
+    AddModeItem(tr("Scale Dictionary"), WindowMode::ScaleDictionary);
+    AddModeItem(tr("Manage Charts"), WindowMode::ChartManager);
+    AddModeItem(tr("Play Charts"), WindowMode::ChartPlay);
     // The chord generator keeps its place in the menu but is not offered yet.
     QAction* generatorSeparator = mnuHidden_->addSeparator();
-    QAction* generator =
-        AddModeItem(QStringLiteral("Chord &Generator..."), WindowMode::ChordGenerator);
+    QAction* generator = AddModeItem(tr("Chord &Generator..."), WindowMode::ChordGenerator);
     generatorSeparator->setVisible(false);
     generator->setVisible(false);
     mnuHidden_->addSeparator();
-    mnuViewChart_ = mnuHidden_->addAction(QStringLiteral("&View Current Chart"));
+    mnuViewChart_ = mnuHidden_->addAction(tr("&View Current Chart"));
     mnuViewChart_->setObjectName(QStringLiteral("mnuViewChart"));
     BuildFileMenu();
     mnuHidden_->addSeparator();
@@ -347,7 +341,7 @@ void frmMain::BuildMenus() {
     leftHanded->setCheckable(true);
     leftHanded->setChecked(neck_->Board().LeftHanded());
     connect(leftHanded, &QAction::toggled, neck_, &ctlNeck::SetLeftHanded);
-    QMenu* tabWindow = mnuHidden_->addMenu(QStringLiteral("Tab &Window..."));
+    QMenu* tabWindow = mnuHidden_->addMenu(tr("Tab &Window..."));
     tabWindow->setObjectName(QStringLiteral("mnuTabWindow"));
     dock_ = new TabWindowDock(*this, *tabWindow);
     connect(cmdWindow_, &QPushButton::clicked, dock_, &TabWindowDock::ShowOrHide);
@@ -357,45 +351,43 @@ void frmMain::BuildMenus() {
     drag->AddHandle(*lblGC_);
 
     mnuHidden_->addSeparator();
-    QAction* website = mnuHidden_->addAction(QStringLiteral("Fretlore We&bsite..."));
+    QAction* website = mnuHidden_->addAction(tr("Fretlore We&bsite..."));
     connect(website, &QAction::triggered, this, [] { OpenProductWebPage(); });
     mnuHidden_->addSeparator();
-    QAction* exit = mnuHidden_->addAction(QStringLiteral("E&xit"));
+    QAction* exit = mnuHidden_->addAction(tr("E&xit"));
     connect(exit, &QAction::triggered, this, &QWidget::close);
 
     mnuHelp_ = new QMenu(this);
     mnuHelp_->setObjectName(QStringLiteral("mnuHelp"));
-    connect(mnuHelp_->addAction(QStringLiteral("Help &Contents...")), &QAction::triggered, this,
+    connect(mnuHelp_->addAction(tr("Help &Contents...")), &QAction::triggered, this,
             [this] { ShowHelp(false); });
-    connect(mnuHelp_->addAction(QStringLiteral("&Search For Help On...")), &QAction::triggered,
-            this, [this] { ShowHelp(true); });
+    connect(mnuHelp_->addAction(tr("&Search For Help On...")), &QAction::triggered, this,
+            [this] { ShowHelp(true); });
     mnuHelp_->addSeparator();
-    connect(mnuHelp_->addAction(QStringLiteral("&Tip Of The Day...")), &QAction::triggered, this,
+    connect(mnuHelp_->addAction(tr("&Tip Of The Day...")), &QAction::triggered, this,
             &frmMain::ShowTips);
     mnuHelp_->addSeparator();
-    connect(mnuHelp_->addAction(QStringLiteral("&About")), &QAction::triggered, this,
-            &frmMain::ShowAbout);
+    connect(mnuHelp_->addAction(tr("&About")), &QAction::triggered, this, &frmMain::ShowAbout);
 
     mnuTray_ = new QMenu(this);
     mnuTray_->setObjectName(QStringLiteral("mnuTray"));
-    connect(mnuTray_->addAction(QStringLiteral("Restore Fretlore Pro")), &QAction::triggered, this,
-            [this] {
-                setWindowState(Qt::WindowNoState);
-                show();
-            });
+    connect(mnuTray_->addAction(tr("Restore Fretlore Pro")), &QAction::triggered, this, [this] {
+        setWindowState(Qt::WindowNoState);
+        show();
+    });
 }
 
 // Chart files: open from anywhere, export, rename and delete the current chart.
 void frmMain::BuildFileMenu() {
     documents_ = new ChartDocumentActions(*chartControl_, *this);
-    mnuFile_ = mnuHidden_->addMenu(QStringLiteral("&File"));
+    mnuFile_ = mnuHidden_->addMenu(tr("&File"));
     mnuFile_->setObjectName(QStringLiteral("mnuFile"));
-    QAction* open = mnuFile_->addAction(QStringLiteral("&Open..."));
-    QAction* exportChart = mnuFile_->addAction(QStringLiteral("&Export..."));
-    QAction* rename = mnuFile_->addAction(QStringLiteral("&Rename..."));
-    QAction* remove = mnuFile_->addAction(QStringLiteral("&Delete"));
+    QAction* open = mnuFile_->addAction(tr("&Open..."));
+    QAction* exportChart = mnuFile_->addAction(tr("&Export..."));
+    QAction* rename = mnuFile_->addAction(tr("&Rename..."));
+    QAction* remove = mnuFile_->addAction(tr("&Delete"));
     mnuFile_->addSeparator();
-    QAction* preview = mnuFile_->addAction(QStringLiteral("Print Pre&view..."));
+    QAction* preview = mnuFile_->addAction(tr("Print Pre&view..."));
     connect(open, &QAction::triggered, this,
             [this] { OpenChartFiles(documents_->ChooseChartFiles()); });
     connect(exportChart, &QAction::triggered, documents_, &ChartDocumentActions::ExportChart);
@@ -535,9 +527,9 @@ void frmMain::ShowTips() {
 void frmMain::ShowHelp(bool search) {
     const QString folder = HelpBookFolder();
     if (folder.isEmpty()) {
-        ActivePrompter().Message("Unable to display Help Contents. The Help file is missing.",
-                                 windowTitle().toStdString(), MessageIcon::Information,
-                                 MessageButtons::Ok);
+        ActivePrompter().Message(
+            tr("Unable to display Help Contents. The Help file is missing.").toStdString(),
+            windowTitle().toStdString(), MessageIcon::Information, MessageButtons::Ok);
         return;
     }
     if (help_.isNull()) {
@@ -692,7 +684,7 @@ void frmMain::ConnectController() {
                 pos_->SetVariation(variation);
             });
     connect(controller_, &MainController::ChordNotFound, this, [this](const QString& text) {
-        neck_->Board().PrintNoChord("Not Available", text.toStdString());
+        neck_->Board().PrintNoChord(tr("Not Available").toStdString(), text.toStdString());
         midi_->PlayButtons(2);
     });
     connect(controller_, &MainController::ModeChanged, this, &frmMain::ConfigureMode);
@@ -700,8 +692,9 @@ void frmMain::ConnectController() {
         scaleExt_->SetSubTypes(type);
         ClearNeck();
     });
-    connect(controller_, &MainController::ChartChanged, this,
-            [this](const QString& name) { lblChart_->setText(QStringLiteral("Chart: ") + name); });
+    connect(controller_, &MainController::ChartChanged, this, [this](const QString& name) {
+        lblChart_->setText(tr("Chart:") + QLatin1Char(' ') + name);
+    });
     connect(controller_, &MainController::ChartPlayLine, this,
             [this](const QString& text) { display_->SetDisplay(1, text); });
 }
@@ -839,7 +832,7 @@ void frmMain::ConfigureMode(WindowMode mode) {
     pos_->show();
     hScroll1_->show();
     lblTune_->show();
-    lblMode_->setText(QString::fromLatin1(ModeCaption(mode)));
+    lblMode_->setText(tr(ModeCaption(mode)));
     if (mode == WindowMode::ChartPlay || mode == WindowMode::ChartManager) {
         ConfigureChartMode(mode);
         return;
@@ -855,10 +848,9 @@ void frmMain::ConfigureMode(WindowMode mode) {
     lstMatches_->hide();
     chordExt_->setVisible(chords);
     scaleExt_->setVisible(!chords);
-    display_->SetDisplayTitle(1, chords ? QStringLiteral("Chord:") : QStringLiteral("Scale:"));
-    display_->SetDisplayTitle(2, chords ? QStringLiteral("Formula:")
-                                        : QStringLiteral("Construction:"));
-    display_->SetDisplayTitle(3, QStringLiteral("Notes:"));
+    display_->SetDisplayTitle(1, chords ? tr("Chord:") : tr("Scale:"));
+    display_->SetDisplayTitle(2, chords ? tr("Formula:") : tr("Construction:"));
+    display_->SetDisplayTitle(3, tr("Notes:"));
     if (chords) {
         pos_->LoadChordTypes();
     } else {
@@ -975,7 +967,7 @@ void frmMain::StartCharts() {
         chartControl_->ShowItemsIn(tabWindow_->lstChartItems());
     }
     QString startChart = lblChart_->text();
-    startChart.remove(QStringLiteral("Chart:"));
+    startChart.remove(tr("Chart:"));
     chartControl_->SetStartChart(startChart.trimmed());
 }
 
@@ -989,10 +981,9 @@ void frmMain::ConfigureChartMode(WindowMode mode) {
     lstMatches_->hide();
     chordExt_->hide();
     scaleExt_->hide();
-    display_->SetDisplayTitle(1, mode == WindowMode::ChartPlay ? QStringLiteral("Chart Play:")
-                                                               : QStringLiteral("Chart:"));
-    display_->SetDisplayTitle(2, QStringLiteral("Total Charts:"));
-    display_->SetDisplayTitle(3, QStringLiteral("Items In Selected Chart:"));
+    display_->SetDisplayTitle(1, mode == WindowMode::ChartPlay ? tr("Chart Play:") : tr("Chart:"));
+    display_->SetDisplayTitle(2, tr("Total Charts:"));
+    display_->SetDisplayTitle(3, tr("Items In Selected Chart:"));
     display_->SetDisplay(1, chartControl_->ChartName());
     display_->SetDisplay(2, QString::number(chartControl_->ChartCount()));
     display_->SetDisplay(3, QString::number(chartControl_->ItemCount()));
@@ -1006,8 +997,9 @@ void frmMain::AddToChart() {
         return;
     }
     if (controller_->ChartFile().isEmpty()) {
-        ActivePrompter().Inform("You must select \"Options -> Manage Charts\" and \n"
-                                "select or create a chart before you can save grids.",
+        ActivePrompter().Inform(tr("You must select \"Options -> Manage Charts\" and \n"
+                                   "select or create a chart before you can save grids.")
+                                    .toStdString(),
                                 MessageIcon::Information);
         return;
     }
@@ -1020,17 +1012,20 @@ void frmMain::AddToChart() {
         code = board.MapCode();
     } else if (mode == WindowMode::ChordDictionary) {
         if (ToLower(Trimmed(board.ChordCode())) == "not available") {
-            ActivePrompter().Inform("No chord available to add!", MessageIcon::Warning);
+            ActivePrompter().Inform(tr("No chord available to add!").toStdString(),
+                                    MessageIcon::Warning);
             return;
         }
-        title = display_->DisplayTitle(1) + QLatin1Char(' ') + display_->Display(1) +
+        // Chart files keep their English captions in every language, so a chart saved here
+        // still plays in another language's window.
+        title = QStringLiteral("Chord:") + QLatin1Char(' ') + display_->Display(1) +
                 QStringLiteral(" (") + variation + QLatin1Char(')');
         code = board.ChordCode();
     } else if (mode == WindowMode::ScaleDictionary) {
         if (board.ScaleCode().empty()) {
             return;
         }
-        title = display_->DisplayTitle(1) + QLatin1Char(' ') + display_->Display(1) +
+        title = QStringLiteral("Scale:") + QLatin1Char(' ') + display_->Display(1) +
                 QStringLiteral(" (") + variation + QLatin1Char(')');
         code = board.ScaleCode();
     } else {
@@ -1039,15 +1034,16 @@ void frmMain::AddToChart() {
     title = title.trimmed();
     if (const std::error_code error = controller_->AddToChart({title.toStdString(), code})) {
         // The list keeps matching the file: nothing is added that the file did not take.
-        ActivePrompter().Inform("\"" + title.toStdString() +
-                                    "\" could not be added to the chart (" + error.message() + ").",
+        ActivePrompter().Inform(tr("\"%1\" could not be added to the chart (%2).")
+                                    .arg(title, Q(error.message()))
+                                    .toStdString(),
                                 MessageIcon::Critical);
         return;
     }
     chartControl_->AddToChart(title, Q(code));
-    ActivePrompter().Inform(title.toStdString() + " added to \"" +
-                                chartControl_->ChartName().toStdString() + "\" chart.",
-                            MessageIcon::Information);
+    ActivePrompter().Inform(
+        tr("%1 added to \"%2\" chart.").arg(title, chartControl_->ChartName()).toStdString(),
+        MessageIcon::Information);
 }
 
 void frmMain::OnChartClick(const QString& chartFile, const QString& chartName) {
@@ -1112,12 +1108,12 @@ void frmMain::ConfigureGeneratorMode() {
     pos_->hide();
     hScroll1_->hide();
     lblTune_->hide();
-    display_->SetDisplayTitle(1, QStringLiteral("Chord:"));
-    display_->SetDisplayTitle(2, QStringLiteral("Formula:"));
-    display_->SetDisplayTitle(3, QStringLiteral("Total Possibilities:"));
+    display_->SetDisplayTitle(1, tr("Chord:"));
+    display_->SetDisplayTitle(2, tr("Formula:"));
+    display_->SetDisplayTitle(3, tr("Total Possibilities:"));
     display_->SetDisplay(1, QString());
     display_->SetDisplay(2, QString());
-    display_->SetDisplay(3, QString::fromLatin1(kGeneratorPrompt));
+    display_->SetDisplay(3, tr(kGeneratorPrompt));
     neck_->Board().InitDraw();
 }
 
@@ -1125,7 +1121,7 @@ void frmMain::ClearMatches() {
     lstMatches_->clear();
     display_->SetDisplay(1, QString());
     display_->SetDisplay(2, QString());
-    display_->SetDisplay(3, QString::fromLatin1(kGeneratorPrompt));
+    display_->SetDisplay(3, tr(kGeneratorPrompt));
 }
 
 // The typed chord is drawn as a fresh chord and named as soon as the dialog hands it over.

@@ -28,7 +28,7 @@ frmSplash::frmSplash(QWidget* parent)
     lblVersion_->setObjectName(QStringLiteral("lblVersion"));
     lblVersion_->setFont(CaptionFont(9.75, true));
     SetTextColour(lblVersion_, QColor(192, 192, 192));
-    lblVersion_->setText(QStringLiteral("Version %1").arg(VersionText()));
+    lblVersion_->setText(tr("Version %1").arg(VersionText()));
     lblVersion_->setGeometry(20, kHeightPx - 40, kWidthPx - 40, 24);
     lblVersion_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblVersion_->setMouseTracking(true);

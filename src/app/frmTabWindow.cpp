@@ -19,7 +19,7 @@ frmTabWindow::frmTabWindow(QWidget* parent)
       lblTip_(new QLabel(this)), lstChartItems_(new QListView(this)),
       txtTab_(new QPlainTextEdit(this)), cmdButton_(new QPushButton(this)) {
     setObjectName(QStringLiteral("frmTabWindow"));
-    setWindowTitle(QStringLiteral("Tab Window"));
+    setWindowTitle(tr("Tab Window"));
     FixSizeTwips(this, kWidthTwips, kHeightTwips);
 
     shpShape_->setObjectName(QStringLiteral("shpShape"));
@@ -58,8 +58,8 @@ frmTabWindow::frmTabWindow(QWidget* parent)
     txtTab_->hide();
 
     cmdButton_->setObjectName(QStringLiteral("cmdButton"));
-    cmdButton_->setToolTip(QStringLiteral("Show the scale's usage tip or its tablature"));
-    cmdButton_->setAccessibleName(QStringLiteral("Scale tip or tablature"));
+    cmdButton_->setToolTip(tr("Show the scale's usage tip or its tablature"));
+    cmdButton_->setAccessibleName(tr("Scale tip or tablature"));
     cmdButton_->setIcon(ScaleTipIcon());
     cmdButton_->setIconSize(QSize(TwipsToPixelsRounded(180), TwipsToPixelsRounded(180)));
     cmdButton_->setFocusPolicy(Qt::NoFocus);
@@ -101,7 +101,7 @@ void frmTabWindow::ShowForMode(WindowMode mode, bool tipShown) {
         lstChartItems_->show();
         SetShapeFill(Qt::black);
         txtTab_->hide();
-        lblTip_->setText(QStringLiteral("This is the instructions on how to play charts..."));
+        lblTip_->setText(tr("This is the instructions on how to play charts..."));
         lblTip_->show();
         cmdButton_->hide();
         break;

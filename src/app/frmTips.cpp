@@ -14,10 +14,9 @@ namespace fretlore {
 frmTips::frmTips(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
-      lblTipText_(new QLabel),
-      chkLoadTipsAtStartup_(new QCheckBox(QStringLiteral("&Show Tips At Startup"))) {
+      lblTipText_(new QLabel), chkLoadTipsAtStartup_(new QCheckBox(tr("&Show Tips At Startup"))) {
     setObjectName(QStringLiteral("frmTips"));
-    setWindowTitle(QStringLiteral("Tip Of The Day"));
+    setWindowTitle(tr("Tip Of The Day"));
     setFont(CaptionFont());
     FixSizeTwips(this, 5265, 3285);
 
@@ -30,7 +29,7 @@ frmTips::frmTips(QWidget* parent)
     auto* picture = new QLabel(panel);
     picture->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(24, 24));
     PlaceTwips(picture, 60, 120, 420, 420);
-    auto* heading = new QLabel(QStringLiteral("Did you know..."), panel);
+    auto* heading = new QLabel(tr("Did you know..."), panel);
     heading->setFont(CaptionFont(9.0, true));
     PlaceTwips(heading, 540, 180, 3000, 300);
     lblTipText_->setParent(panel);
@@ -42,19 +41,19 @@ frmTips::frmTips(QWidget* parent)
 
     chkLoadTipsAtStartup_->setParent(this);
     chkLoadTipsAtStartup_->setObjectName(QStringLiteral("chkLoadTipsAtStartup"));
-    chkLoadTipsAtStartup_->setToolTip(QStringLiteral("Check to show tips at startup."));
+    chkLoadTipsAtStartup_->setToolTip(tr("Check to show tips at startup."));
     PlaceTwips(chkLoadTipsAtStartup_, 120, 2880, 1860, 340);
 
-    auto* next = new QPushButton(QStringLiteral("&Next Tip"), this);
+    auto* next = new QPushButton(tr("&Next Tip"), this);
     next->setObjectName(QStringLiteral("cmdNextTip"));
-    next->setToolTip(QStringLiteral("Show next tip."));
+    next->setToolTip(tr("Show next tip."));
     next->setAutoDefault(false);
     PlaceTwips(next, 1980, 2880, 1500, 340);
     connect(next, &QPushButton::clicked, this, &frmTips::NextTip);
 
-    auto* ok = new QPushButton(QStringLiteral("&OK"), this);
+    auto* ok = new QPushButton(tr("&OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
-    ok->setToolTip(QStringLiteral("Ok"));
+    ok->setToolTip(tr("Ok"));
     ok->setDefault(true);
     PlaceTwips(ok, 3600, 2880, 1560, 340);
     connect(ok, &QPushButton::clicked, this, &frmTips::OnOK);

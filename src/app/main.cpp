@@ -1,6 +1,7 @@
 #include "Version.h"
 #include "app/FirstPaintProbe.h"
 #include "app/StartUp.h"
+#include "app/TranslationLoader.h"
 #include "app/frmMain.h"
 #include "app/frmSplash.h"
 #include "common/qt/QtPrompter.h"
@@ -60,6 +61,8 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QString::fromLatin1(fretlore::kVersion));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/fretlore/fretlore-pro.png")));
     QApplication::setDesktopFileName(QStringLiteral("fretlore-pro"));
+    // Before any window or message exists, so every text comes in the guitarist's language.
+    const fretlore::TranslationLoader translations;
 
     fretlore::QtPrompter prompter;
     fretlore::InstallPrompter(&prompter);
@@ -104,8 +107,11 @@ int main(int argc, char* argv[]) {
     } catch (const std::exception& error) {
         // A start that cannot go on says why instead of vanishing.
         prompter.SetParent(nullptr);
-        prompter.Message(std::string("Error: ") + error.what(), fretlore::kMessageTitle,
-                         fretlore::MessageIcon::Warning, fretlore::MessageButtons::Ok);
+        prompter.Message(QCoreApplication::translate("main", "Error: %1")
+                             .arg(QString::fromLocal8Bit(error.what()))
+                             .toStdString(),
+                         fretlore::kMessageTitle, fretlore::MessageIcon::Warning,
+                         fretlore::MessageButtons::Ok);
         status = 1;
     }
     fretlore::InstallPrompter(nullptr);

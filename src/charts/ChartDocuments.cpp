@@ -4,6 +4,7 @@
 #include "charts/ChartItem.h"
 #include "charts/ChartNames.h"
 #include "charts/ChartText.h"
+#include "common/CoreMessages.h"
 #include "common/FileReader.h"
 #include "common/FileReplace.h"
 #include "common/Text.h"
@@ -52,8 +53,7 @@ std::optional<std::string> NotAChartReason(const ChartContents& contents) {
     for (const ChartItem& item : contents.items) {
         if (KindOfCaption(item.caption) == ChartItemKind::None) {
             const std::string line = item.code.empty() ? item.caption : ItemLine(item);
-            return "Its line \"" + Shown(line) +
-                   "\" is not a chord, a scale, a note map or a description.";
+            return FillIn(kChartLineMessage, {Shown(line)});
         }
     }
     return std::nullopt;
@@ -77,11 +77,13 @@ ChartToImport ReadChartToImport(const std::string& path) {
     std::string bytes;
     if (const std::error_code error = ReadRegularFile(path, kMaxChartFileBytes, bytes)) {
         if (error == FileReadError::NotRegularFile && KindOfPath(path) != PathKind::Folder) {
-            chart.problem = "It is not a file but a device or a pipe.";
+            chart.problem =
+                CORE_TRANSLATE_NOOP("CoreMessage", "It is not a file but a device or a pipe.");
         } else if (error == FileReadError::TooLarge) {
-            chart.problem = "It is larger than any chart can be (more than 4 MB).";
+            chart.problem = CORE_TRANSLATE_NOOP(
+                "CoreMessage", "It is larger than any chart can be (more than 4 MB).");
         } else {
-            chart.problem = "It could not be read (" + error.message() + ").";
+            chart.problem = FillIn(kChartUnreadableMessage, {error.message()});
         }
         return chart;
     }
@@ -139,13 +141,13 @@ RenameCheck CheckChartRename(std::string_view currentName,
     const std::optional<std::string> holder = ListedChartNamed(check.name);
     if (CharacterCount(check.name) > kMaxNewChartNameLength) {
         check.verdict = RenameVerdict::TooLong;
-        check.message = "Too many characters!";
+        check.message = CORE_TRANSLATE_NOOP("CoreMessage", "Too many characters!");
     } else if (const auto problem = ChartNameProblem(check.name)) {
         check.verdict = RenameVerdict::Unusable;
         check.message = *problem;
     } else if (holder && ToLower(*holder) != ToLower(currentName)) {
         check.verdict = RenameVerdict::Exists;
-        check.message = "The chart \"" + check.name + "\" already exists!";
+        check.message = FillIn(kChartExistsMessage, {check.name});
     } else {
         check.verdict = RenameVerdict::Rename;
     }

@@ -1,6 +1,7 @@
 #include "charts/ChartNames.h"
 
 #include "charts/ChartFolder.h"
+#include "common/CoreMessages.h"
 #include "common/Text.h"
 
 #include <algorithm>
@@ -35,19 +36,18 @@ std::optional<std::string> ChartNameProblem(std::string_view name) {
         return byte < 0x20 || byte == 0x7F;
     });
     if (hasControl) {
-        return std::string("A chart name cannot hold control characters such as tabs or line "
-                           "breaks.");
+        return std::string(CORE_TRANSLATE_NOOP("CoreMessage",
+                                               "A chart name cannot hold control characters such "
+                                               "as tabs or line breaks."));
     }
     if (name.find('/') != std::string_view::npos) {
-        return "The chart name " + quoted + " cannot be used: a chart name cannot hold \"/\".";
+        return FillIn(kChartNameSlashMessage, {quoted});
     }
     if (name.find_first_not_of('.') == std::string_view::npos) {
-        return "The chart name " + quoted +
-               " cannot be used: a chart name cannot be made of "
-               "dots alone.";
+        return FillIn(kChartNameDotsMessage, {quoted});
     }
     if (name.size() + kChartExtension.size() > kMaxFileNameBytes) {
-        return "The chart name " + quoted + " is too long for a file name.";
+        return FillIn(kChartNameLongMessage, {quoted});
     }
     return std::nullopt;
 }
@@ -63,13 +63,13 @@ NewChartCheck CheckNewChartName(const std::optional<std::string>& answer) {
     }
     if (CharacterCount(check.name) > kMaxNewChartNameLength) {
         check.verdict = NewChartVerdict::TooLong;
-        check.message = "Too many characters!";
+        check.message = CORE_TRANSLATE_NOOP("CoreMessage", "Too many characters!");
     } else if (const auto problem = ChartNameProblem(check.name)) {
         check.verdict = NewChartVerdict::Unusable;
         check.message = *problem;
     } else if (ChartFileExistsIgnoringCase(check.name)) {
         check.verdict = NewChartVerdict::Exists;
-        check.message = "The chart \"" + check.name + "\" already exists!";
+        check.message = FillIn(kChartExistsMessage, {check.name});
     } else {
         check.verdict = NewChartVerdict::Create;
     }

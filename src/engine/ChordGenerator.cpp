@@ -1,3 +1,4 @@
+#include "common/CoreMessages.h"
 #include "common/Text.h"
 #include "engine/ChordIdentification.h"
 #include "engine/clsCalculator.h"
@@ -13,7 +14,7 @@ namespace fretlore {
 
 namespace {
 
-const std::string kClickFrets = "Click frets or enter tab...";
+const std::string kClickFrets = CORE_TRANSLATE_NOOP("CoreMessage", "Click frets or enter tab...");
 
 // Six strings sound at most; a longer code is still read, but only its first notes count.
 constexpr std::size_t kMaxNotes = 24;

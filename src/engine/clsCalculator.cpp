@@ -1,5 +1,6 @@
 #include "engine/clsCalculator.h"
 
+#include "common/CoreMessages.h"
 #include "common/Text.h"
 #include "theory/ChordTypes.h"
 #include "theory/NoteSpelling.h"
@@ -13,9 +14,9 @@ namespace fretlore {
 
 namespace {
 
-const std::string kSelectKey = "Select a key...";
-const std::string kSelectExtension = "Select an extension...";
-const std::string kSelectScaleType = "Select a scale type...";
+const std::string kSelectKey = CORE_TRANSLATE_NOOP("CoreMessage", "Select a key...");
+const std::string kSelectExtension = CORE_TRANSLATE_NOOP("CoreMessage", "Select an extension...");
+const std::string kSelectScaleType = CORE_TRANSLATE_NOOP("CoreMessage", "Select a scale type...");
 const std::string kOpenChords = "Open Chords";
 
 bool FitsInByte(int value) {

@@ -1,5 +1,6 @@
 #include "midi/MidiOutput.h"
 
+#include "common/CoreMessages.h"
 #include "midi/MidiConstants.h"
 
 #include <cstdint>
@@ -69,13 +70,17 @@ std::string OpenProblemText(const OpenProblem& problem) {
     case OpenFailure::kNone:
         return {};
     case OpenFailure::kNoSoundFont:
-        return "no SoundFont found" + tried;
+        return CORE_TRANSLATE_NOOP("CoreMessage", "no SoundFont found") + tried;
     case OpenFailure::kNoAudioOutput:
-        return "no audio server or sound device could be reached" + tried;
+        return CORE_TRANSLATE_NOOP("CoreMessage",
+                                   "no audio server or sound device could be reached") +
+               tried;
     case OpenFailure::kDeviceBusy:
-        return "the device is busy: another program is using it" + tried;
+        return CORE_TRANSLATE_NOOP("CoreMessage",
+                                   "the device is busy: another program is using it") +
+               tried;
     case OpenFailure::kPortRefused:
-        return "the port refused the connection" + tried;
+        return CORE_TRANSLATE_NOOP("CoreMessage", "the port refused the connection") + tried;
     }
     return {};
 }

@@ -1,5 +1,6 @@
 #include "midi/MidiPlayer.h"
 
+#include "common/CoreMessages.h"
 #include "common/Text.h"
 #include "midi/MidiOut.h"
 
@@ -42,8 +43,12 @@ double NoteDelayOfTempo(int tempo) {
 }
 
 std::string TuneCaption(int tune) {
-    static const std::array<std::string, 5> kCaptions = {"Tune: -1", "Tune:-1/2", "Tune: Std",
-                                                         "Tune:+1/2", "Tune: +1"};
+    static const std::array<std::string, 5> kCaptions = {
+        CORE_TRANSLATE_NOOP("CoreMessage", "Tune: -1"),
+        CORE_TRANSLATE_NOOP("CoreMessage", "Tune:-1/2"),
+        CORE_TRANSLATE_NOOP("CoreMessage", "Tune: Std"),
+        CORE_TRANSLATE_NOOP("CoreMessage", "Tune:+1/2"),
+        CORE_TRANSLATE_NOOP("CoreMessage", "Tune: +1")};
     if (tune < 1 || tune > 5) {
         return {};
     }

@@ -1,5 +1,6 @@
 #include "neck/Fretboard.h"
 
+#include "common/CoreMessages.h"
 #include "common/Prompter.h"
 #include "common/Text.h"
 #include "dictionary/FingeringCode.h"
@@ -78,7 +79,8 @@ std::size_t RowPlace(std::size_t k, bool leftHanded) {
 }
 
 const std::string kNoteMapCaption = "Note Map";
-const std::string kOctaveMessage = "You can not use the 2nd ocatve.";
+const std::string kOctaveMessage =
+    CORE_TRANSLATE_NOOP("CoreMessage", "You can not use the 2nd ocatve.");
 
 bool NameMatches(const std::string& noteNames, const std::string& root) {
     if (noteNames.empty()) {

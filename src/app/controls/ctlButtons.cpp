@@ -19,10 +19,13 @@ struct SideButton {
 };
 
 const std::array<SideButton, 4> kSideButtons = {{
-    {"cmdAdd", &AddToChartIcon, "Add this grid to your current chart."},
-    {"cmdNoteMap", &MapNotesIcon, "Map Notes"},
-    {"cmdFretNums", &FretNumbersIcon, "Show/Hide Fret Numbers"},
-    {"cmdStringNums", &StringNumbersIcon, "Show/Hide String Numbers"},
+    {"cmdAdd", &AddToChartIcon,
+     QT_TRANSLATE_NOOP("fretlore::ctlButtons", "Add this grid to your current chart.")},
+    {"cmdNoteMap", &MapNotesIcon, QT_TRANSLATE_NOOP("fretlore::ctlButtons", "Map Notes")},
+    {"cmdFretNums", &FretNumbersIcon,
+     QT_TRANSLATE_NOOP("fretlore::ctlButtons", "Show/Hide Fret Numbers")},
+    {"cmdStringNums", &StringNumbersIcon,
+     QT_TRANSLATE_NOOP("fretlore::ctlButtons", "Show/Hide String Numbers")},
 }};
 
 constexpr int kButtonTwips = 330;
@@ -38,8 +41,8 @@ ctlButtons::ctlButtons(QWidget* parent) : QWidget(parent) {
         const SideButton& side = kSideButtons[i];
         auto* button = new PadButton(QString(), this);
         button->setObjectName(QString::fromLatin1(side.name));
-        button->setToolTip(QString::fromLatin1(side.tooltip));
-        button->setAccessibleName(QString::fromLatin1(side.tooltip));
+        button->setToolTip(tr(side.tooltip));
+        button->setAccessibleName(tr(side.tooltip));
         button->setIcon(side.icon());
         button->setIconSize(
             QSize(TwipsToPixelsRounded(kIconTwips), TwipsToPixelsRounded(kIconTwips)));

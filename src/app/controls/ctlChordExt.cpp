@@ -74,11 +74,11 @@ ctlChordExt::ctlChordExt(QWidget* parent) : QWidget(parent) {
         connect(button, &PadButton::MouseReleased, this, &ctlChordExt::MouseUp);
         buttons_[static_cast<std::size_t>(code)] = button;
     }
-    auto* clear = new PadButton(QStringLiteral("Clear"), holder);
+    auto* clear = new PadButton(tr("Clear"), holder);
     clear->setObjectName(QStringLiteral("cmdClear"));
     clear->setFont(CaptionFont(9.0, true));
-    clear->setToolTip(QStringLiteral("Clear the key and the chord type"));
-    clear->setAccessibleName(QStringLiteral("Clear"));
+    clear->setToolTip(tr("Clear the key and the chord type"));
+    clear->setAccessibleName(tr("Clear"));
     PlaceInGrid(clear, 3, 12);
     connect(clear, &QPushButton::clicked, this, [this] {
         emit Clear();

@@ -16,15 +16,15 @@ struct KeyButton {
 };
 
 constexpr std::array<KeyButton, 9> kKeyButtons = {{
-    {"A", "Key of A", -20, -20},
-    {"B", "Key of B", 630, -20},
-    {"C", "Key of C", 1280, -20},
-    {"D", "Key of D", -20, 220},
-    {"E", "Key of E", 630, 220},
-    {"F", "Key of F", 1280, 220},
-    {"G", "Key of G", 630, 460},
-    {"b", "Flat", -20, 460},
-    {"#", "Sharp", 1280, 460},
+    {"A", QT_TRANSLATE_NOOP("fretlore::ctlKey", "Key of A"), -20, -20},
+    {"B", QT_TRANSLATE_NOOP("fretlore::ctlKey", "Key of B"), 630, -20},
+    {"C", QT_TRANSLATE_NOOP("fretlore::ctlKey", "Key of C"), 1280, -20},
+    {"D", QT_TRANSLATE_NOOP("fretlore::ctlKey", "Key of D"), -20, 220},
+    {"E", QT_TRANSLATE_NOOP("fretlore::ctlKey", "Key of E"), 630, 220},
+    {"F", QT_TRANSLATE_NOOP("fretlore::ctlKey", "Key of F"), 1280, 220},
+    {"G", QT_TRANSLATE_NOOP("fretlore::ctlKey", "Key of G"), 630, 460},
+    {"b", QT_TRANSLATE_NOOP("fretlore::ctlKey", "Flat"), -20, 460},
+    {"#", QT_TRANSLATE_NOOP("fretlore::ctlKey", "Sharp"), 1280, 460},
 }};
 
 const QColor kAccidentalFace(224, 224, 224);
@@ -42,8 +42,8 @@ ctlKey::ctlKey(QWidget* parent) : QWidget(parent), holder_(new QWidget(this)) {
         const KeyButton& pad = kKeyButtons[i];
         auto* button = new PadButton(QString::fromLatin1(pad.caption), holder_);
         button->setObjectName(QStringLiteral("cmdKey%1").arg(i));
-        button->setToolTip(QString::fromLatin1(pad.tooltip));
-        button->setAccessibleName(QString::fromLatin1(pad.tooltip));
+        button->setToolTip(tr(pad.tooltip));
+        button->setAccessibleName(tr(pad.tooltip));
         PlaceTwips(button, pad.left, pad.top, 660, 255);
         const int index = static_cast<int>(i);
         if (index < kFlat) {

@@ -28,7 +28,7 @@ ctlPosition::ctlPosition(QWidget* parent)
     list_->setObjectName(QStringLiteral("cboType"));
     list_->setEditable(false);
     list_->setFont(CaptionFont());
-    list_->setAccessibleName(QStringLiteral("Position family or scale category"));
+    list_->setAccessibleName(tr("Position family or scale category"));
     PlaceTwips(list_, 0, 0, 1950, 315);
     holder_->setObjectName(QStringLiteral("picHolder"));
     holder_->setFocusPolicy(Qt::ClickFocus);
@@ -37,7 +37,7 @@ ctlPosition::ctlPosition(QWidget* parent)
         const int number = static_cast<int>(i) + 1;
         auto* button = new PadButton(QString::number(number), holder_);
         button->setObjectName(QStringLiteral("cmdF%1").arg(i));
-        button->setToolTip(QStringLiteral("Variation %1").arg(number));
+        button->setToolTip(tr("Variation %1").arg(number));
         button->setAccessibleName(button->toolTip());
         button->setFont(CaptionFont());
         PlaceTwips(button, kButtonLeft[i], 0, i < 5 ? 300 : 285, 255);

@@ -42,7 +42,7 @@ void ctlScaleExt::SetSubTypes(int iSubType) {
         const QString caption =
             QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
         buttons_[i]->setText(caption);
-        buttons_[i++]->setAccessibleName(caption + QStringLiteral(" scale"));
+        buttons_[i++]->setAccessibleName(tr("%1 scale").arg(caption));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "charts/qt/FileChooser.h"
 #include "charts/qt/ctlChartControls.h"
 #include "common/Prompter.h"
+#include "common/qt/TranslatedCoreMessage.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -24,7 +25,8 @@ std::string Quoted(const QString& text) {
     return "\"" + text.toStdString() + "\"";
 }
 
-const char* const kChartFilter = "Charts (*.cht);;All files (*)";
+const char* const kChartFilter =
+    QT_TRANSLATE_NOOP("fretlore::ChartDocumentActions", "Charts (*.cht);;All files (*)");
 
 } // namespace
 
@@ -39,7 +41,7 @@ bool ChartDocumentActions::ChartsFree() const {
     if (charts_.ListsEnabled()) {
         return true;
     }
-    ActivePrompter().Inform("A chart is playing. Stop it first, then try again.",
+    ActivePrompter().Inform(tr("A chart is playing. Stop it first, then try again.").toStdString(),
                             MessageIcon::Information);
     return false;
 }
@@ -68,8 +70,9 @@ QString ChartDocumentActions::ImportChartFile(const QString& path) {
     const std::string file = Quoted(QFileInfo(path).fileName());
     const ChartToImport chart = ReadChartToImport(path.toStdString());
     if (!chart.problem.empty()) {
-        ActivePrompter().Inform("The file " + file + " could not be opened as a chart.\n\n" +
-                                    chart.problem,
+        ActivePrompter().Inform(tr("The file %1 could not be opened as a chart.\n\n%2")
+                                    .arg(Q(file), Q(TranslatedCoreMessage(chart.problem)))
+                                    .toStdString(),
                                 MessageIcon::Exclamation);
         return {};
     }
@@ -79,8 +82,9 @@ QString ChartDocumentActions::ImportChartFile(const QString& path) {
     std::string target = chart.name;
     if (const std::optional<std::string> existing = ListedChartNamed(chart.name)) {
         const MessageAnswer answer = ActivePrompter().Message(
-            "A chart named \"" + *existing +
-                "\" already exists.\n\nReplace it with the chart from " + file + "?",
+            tr("A chart named \"%1\" already exists.\n\nReplace it with the chart from %2?")
+                .arg(Q(*existing), Q(file))
+                .toStdString(),
             kMessageTitle, MessageIcon::Question, MessageButtons::YesNo);
         if (answer != MessageAnswer::Yes) {
             return {};
@@ -88,8 +92,9 @@ QString ChartDocumentActions::ImportChartFile(const QString& path) {
         target = *existing;
     }
     if (const std::error_code error = SaveImportedChart(target, chart.contents)) {
-        ActivePrompter().Inform("The chart \"" + target + "\" could not be saved (" +
-                                    error.message() + "). Nothing was changed.",
+        ActivePrompter().Inform(tr("The chart \"%1\" could not be saved (%2). Nothing was changed.")
+                                    .arg(Q(target), Q(error.message()))
+                                    .toStdString(),
                                 MessageIcon::Critical);
         return {};
     }
@@ -100,22 +105,20 @@ QStringList ChartDocumentActions::ChooseChartFiles() {
     if (!ChartsFree()) {
         return {};
     }
-    return ActiveFileChooser().FilesToOpen(&window_, QStringLiteral("Open Chart"),
-                                           QString::fromLatin1(kChartFilter));
+    return ActiveFileChooser().FilesToOpen(&window_, tr("Open Chart"), tr(kChartFilter));
 }
 
 void ChartDocumentActions::ExportChart() {
     if (!HasChart()) {
-        ActivePrompter().Inform("Choose a chart in \"Manage Charts\" first; then it can be "
-                                "exported.",
-                                MessageIcon::Information);
+        ActivePrompter().Inform(
+            tr("Choose a chart in \"Manage Charts\" first; then it can be exported.").toStdString(),
+            MessageIcon::Information);
         return;
     }
     const QString name = charts_.ChartName();
     QString path = ActiveFileChooser().FileToSave(
-        &window_, QStringLiteral("Export Chart"),
-        QDir::home().filePath(name + Q(std::string(kChartExtension))),
-        QString::fromLatin1(kChartFilter));
+        &window_, tr("Export Chart"), QDir::home().filePath(name + Q(std::string(kChartExtension))),
+        tr(kChartFilter));
     if (path.isEmpty()) {
         return;
     }
@@ -124,8 +127,9 @@ void ChartDocumentActions::ExportChart() {
     }
     if (const std::error_code error =
             ExportChartFile(charts_.ChartFile().toStdString(), path.toStdString())) {
-        ActivePrompter().Inform("The chart " + Quoted(name) + " could not be exported to " +
-                                    Quoted(path) + " (" + error.message() + ").",
+        ActivePrompter().Inform(tr("The chart %1 could not be exported to %2 (%3).")
+                                    .arg(Q(Quoted(name)), Q(Quoted(path)), Q(error.message()))
+                                    .toStdString(),
                                 MessageIcon::Critical);
         return;
     }
@@ -135,35 +139,38 @@ void ChartDocumentActions::ExportChart() {
 
 void ChartDocumentActions::RenameChart() {
     if (!HasChart()) {
-        ActivePrompter().Inform("Choose a chart in \"Manage Charts\" first; then it can be "
-                                "renamed.",
-                                MessageIcon::Information);
+        ActivePrompter().Inform(
+            tr("Choose a chart in \"Manage Charts\" first; then it can be renamed.").toStdString(),
+            MessageIcon::Information);
         return;
     }
     if (!ChartsFree()) {
         return;
     }
     const std::string current = charts_.ChartName().toStdString();
-    const RenameCheck check =
-        CheckChartRename(current, ActivePrompter().Input("Enter a new name for the chart \"" +
-                                                             current + "\".\n\n(17 Char. Max)",
-                                                         "Rename Chart", current));
+    const RenameCheck check = CheckChartRename(
+        current,
+        ActivePrompter().Input(tr("Enter a new name for the chart \"%1\".\n\n(17 Char. Max)")
+                                   .arg(Q(current))
+                                   .toStdString(),
+                               tr("Rename Chart").toStdString(), current));
     switch (check.verdict) {
     case RenameVerdict::Ignore:
         return;
     case RenameVerdict::TooLong:
-        ActivePrompter().Inform(check.message, MessageIcon::Critical);
+        ActivePrompter().Inform(TranslatedCoreMessage(check.message), MessageIcon::Critical);
         return;
     case RenameVerdict::Unusable:
     case RenameVerdict::Exists:
-        ActivePrompter().Inform(check.message, MessageIcon::Exclamation);
+        ActivePrompter().Inform(TranslatedCoreMessage(check.message), MessageIcon::Exclamation);
         return;
     case RenameVerdict::Rename:
         break;
     }
     if (const std::error_code error = RenameChartFile(current, check.name)) {
-        ActivePrompter().Inform("The chart \"" + current + "\" could not be renamed (" +
-                                    error.message() + ").",
+        ActivePrompter().Inform(tr("The chart \"%1\" could not be renamed (%2).")
+                                    .arg(Q(current), Q(error.message()))
+                                    .toStdString(),
                                 MessageIcon::Critical);
         return;
     }

@@ -5,6 +5,7 @@
 #include "neck/qt/PainterSurface.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -63,12 +64,14 @@ QString WriteSheetPdf(const ChartSheet& sheet, const QString& pdfPath, const Pag
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
         pdf.setResolution(1200);
         if (PrintSheet(pdf, sheet, pageDone) == 0) {
-            return QStringLiteral("the sheet for %1 could not be printed").arg(pdfPath);
+            return QCoreApplication::translate("SheetPrinter",
+                                               "the sheet for %1 could not be printed")
+                .arg(pdfPath);
         }
     }
     if (const std::error_code error = ReplaceFileAtomically(
             pdfPath.toStdString(), std::string_view(bytes.constData(), bytes.size()))) {
-        return QStringLiteral("the file %1 could not be written: %2")
+        return QCoreApplication::translate("SheetPrinter", "the file %1 could not be written: %2")
             .arg(pdfPath, QString::fromStdString(error.message()));
     }
     return {};

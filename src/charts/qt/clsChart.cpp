@@ -8,6 +8,7 @@
 #include "common/SettingsRegistry.h"
 #include "neck/NeckLabels.h"
 
+#include <QCoreApplication>
 #include <cerrno>
 
 namespace fretlore {
@@ -19,12 +20,19 @@ namespace {
 std::string ReadFailureText(const std::error_code& error) {
     switch (error.value()) {
     case ENOENT:
-        return "Error: 53 - File not found\n\nThe chart file could not be found.";
+        return QCoreApplication::translate("fretlore::clsChart",
+                                           "Error: 53 - File not found\n\nThe chart file could "
+                                           "not be found.")
+            .toStdString();
     case EACCES:
     case EPERM:
-        return "Error: 70 - Permission denied";
+        return QCoreApplication::translate("fretlore::clsChart", "Error: 70 - Permission denied")
+            .toStdString();
     default:
-        return "Error: 75 - Path/File access error (" + error.message() + ")";
+        return QCoreApplication::translate("fretlore::clsChart",
+                                           "Error: 75 - Path/File access error (%1)")
+            .arg(QString::fromStdString(error.message()))
+            .toStdString();
     }
 }
 
@@ -40,8 +48,8 @@ void clsChart::ShowChart(const ChartSelection& chart) {
     const QString& chartFile = chart.file;
     const QString& chartName = chart.name;
     if (!chart.IsBlank() && chartFile.isEmpty()) {
-        ActivePrompter().Message("No chart selected!", "Chart", MessageIcon::Exclamation,
-                                 MessageButtons::Ok);
+        ActivePrompter().Message(tr("No chart selected!").toStdString(), tr("Chart").toStdString(),
+                                 MessageIcon::Exclamation, MessageButtons::Ok);
         return;
     }
     chartFile_ = chartFile;

@@ -7,6 +7,7 @@
 #include "charts/ChartTrash.h"
 #include "common/Prompter.h"
 #include "common/qt/SkinColours.h"
+#include "common/qt/TranslatedCoreMessage.h"
 #include "common/qt/TwipsLayout.h"
 
 #include <QLabel>
@@ -46,9 +47,10 @@ bool ChartNameBefore(const QString& a, const QString& b) {
     return folded != 0 ? folded < 0 : a < b;
 }
 
-const char* const kWelcomeDescription =
+const char* const kWelcomeDescription = QT_TRANSLATE_NOOP(
+    "fretlore::ctlChartControls",
     "To play charts simply add some text to this label for some help on how to play the "
-    "charts and this text color looks kind of neat...";
+    "charts and this text color looks kind of neat...");
 
 } // namespace
 
@@ -65,7 +67,7 @@ ctlChartControls::ctlChartControls(QWidget* parent) : QWidget(parent), itemSelec
     lblChartCaption_->setWordWrap(true);
     lblChartCaption_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblChartCaption_->setStyleSheet(QStringLiteral("color: rgb(192, 192, 192);"));
-    lblChartCaption_->setText(QString::fromLatin1(kWelcomeDescription));
+    lblChartCaption_->setText(tr(kWelcomeDescription));
     PlaceTwips(lblChartCaption_, 60, 3440, 1940, 1215);
 
     lstCharts_ = new QListWidget(this);
@@ -79,31 +81,26 @@ ctlChartControls::ctlChartControls(QWidget* parent) : QWidget(parent), itemSelec
     lstCharts_->setPalette(paper);
     PlaceTwips(lstCharts_, 45, 50, 1935, 3345);
 
-    cmdAdd_ = MakeButton(this, "cmdAdd", QStringLiteral("New"), QStringLiteral("New Chart"));
+    cmdAdd_ = MakeButton(this, "cmdAdd", tr("New"), tr("New Chart"));
     PlaceTwips(cmdAdd_, 40, 3460, 500, 375);
-    cmdBlank_ =
-        MakeButton(this, "cmdBlank", QStringLiteral("Blank"), QStringLiteral("Blank Chart"));
+    cmdBlank_ = MakeButton(this, "cmdBlank", tr("Blank"), tr("Blank Chart"));
     PlaceTwips(cmdBlank_, 520, 3460, 500, 375);
-    cmdView_ = MakeButton(this, "cmdView", QStringLiteral("View"), QStringLiteral("View Chart"));
+    cmdView_ = MakeButton(this, "cmdView", tr("View"), tr("View Chart"));
     PlaceTwips(cmdView_, 1000, 3460, 500, 375);
-    cmdDelete_ =
-        MakeButton(this, "cmdDelete", QStringLiteral("Del"), QStringLiteral("Delete Chart"));
+    cmdDelete_ = MakeButton(this, "cmdDelete", tr("Del"), tr("Delete Chart"));
     PlaceTwips(cmdDelete_, 1480, 3460, 500, 375);
 
-    lblArrangeCaption_ = new QLabel(QStringLiteral("Arrange Chart Items:"), this);
+    lblArrangeCaption_ = new QLabel(tr("Arrange Chart Items:"), this);
     lblArrangeCaption_->setObjectName(QStringLiteral("lblArrangeCaption"));
     lblArrangeCaption_->setStyleSheet(
         QStringLiteral("color: cyan; font-weight: bold; font-size: 7pt;"));
     PlaceTwips(lblArrangeCaption_, 60, 3885, 1980, 255);
 
-    cmdUpDown_[0] =
-        MakeButton(this, "cmdUpDown0", QString(QChar(0x25B2)), QStringLiteral("Move Up"));
+    cmdUpDown_[0] = MakeButton(this, "cmdUpDown0", QString(QChar(0x25B2)), tr("Move Up"));
     PlaceTwips(cmdUpDown_[0], 40, 4150, 300, 200);
-    cmdUpDown_[1] =
-        MakeButton(this, "cmdUpDown1", QString(QChar(0x25BC)), QStringLiteral("Move Down"));
+    cmdUpDown_[1] = MakeButton(this, "cmdUpDown1", QString(QChar(0x25BC)), tr("Move Down"));
     PlaceTwips(cmdUpDown_[1], 40, 4330, 300, 200);
-    cmdDeleteItem_ =
-        MakeButton(this, "cmdDeleteItem", QStringLiteral("Del"), QStringLiteral("Delete"));
+    cmdDeleteItem_ = MakeButton(this, "cmdDeleteItem", tr("Del"), tr("Delete"));
     PlaceTwips(cmdDeleteItem_, 330, 4150, 400, 380);
 
     connect(lstCharts_, &QListWidget::currentRowChanged, this, [this](int row) {
@@ -291,9 +288,10 @@ void ctlChartControls::SaveChart() {
     // The rewrite replaces the file whole or not at all; when it fails the user hears of it,
     // since the list no longer matches what the file keeps.
     if (const std::error_code error = RewriteChartFile(chartFile_.toStdString(), items_.Chart())) {
-        ActivePrompter().Inform("The chart \"" + chartName_.toStdString() +
-                                    "\" could not be saved (" + error.message() +
-                                    "). Its file still holds the items as they were before.",
+        ActivePrompter().Inform(tr("The chart \"%1\" could not be saved (%2). Its file still holds "
+                                   "the items as they were before.")
+                                    .arg(chartName_, Q(error.message()))
+                                    .toStdString(),
                                 MessageIcon::Critical);
     }
 }
@@ -350,24 +348,24 @@ void ctlChartControls::ShowChartItem(int position) {
 // A name the chart cannot take is explained and offered again as typed, to be mended rather
 // than typed anew.
 void ctlChartControls::NewChart() {
-    std::string proposed = "New Chart";
+    std::string proposed = tr("New Chart").toStdString();
     for (;;) {
-        const std::optional<std::string> typed =
-            ActivePrompter().InputUpTo("Enter a name for the new chart.\n\n(17 Char. Max)",
-                                       "New Chart", proposed, kMaxNewChartNameLength);
+        const std::optional<std::string> typed = ActivePrompter().InputUpTo(
+            tr("Enter a name for the new chart.\n\n(17 Char. Max)").toStdString(),
+            tr("New Chart").toStdString(), proposed, kMaxNewChartNameLength);
         const NewChartCheck check = CheckNewChartName(typed);
         switch (check.verdict) {
         case NewChartVerdict::Ignore:
             lstCharts_->setFocus();
             return;
         case NewChartVerdict::TooLong:
-            ActivePrompter().Inform(check.message, MessageIcon::Critical);
+            ActivePrompter().Inform(TranslatedCoreMessage(check.message), MessageIcon::Critical);
             break;
         case NewChartVerdict::Unusable:
-            ActivePrompter().Inform(check.message, MessageIcon::Exclamation);
+            ActivePrompter().Inform(TranslatedCoreMessage(check.message), MessageIcon::Exclamation);
             break;
         case NewChartVerdict::Exists:
-            ActivePrompter().Inform(check.message, MessageIcon::Exclamation);
+            ActivePrompter().Inform(TranslatedCoreMessage(check.message), MessageIcon::Exclamation);
             UpdateChartButtons();
             break;
         case NewChartVerdict::Create:
@@ -384,8 +382,9 @@ void ctlChartControls::CreateChart(const std::string& name) {
     // A chart whose file could not be made would be listed but lose every item added to it, so
     // the user hears of it and the list stays as the folder is.
     if (const std::error_code error = CreateEmptyChartFile(ChartFileOf(name))) {
-        ActivePrompter().Inform("The chart \"" + name + "\" could not be created (" +
-                                    error.message() + ").",
+        ActivePrompter().Inform(tr("The chart \"%1\" could not be created (%2).")
+                                    .arg(Q(name), Q(error.message()))
+                                    .toStdString(),
                                 MessageIcon::Critical);
         return;
     }
@@ -403,7 +402,7 @@ void ctlChartControls::DeleteChart() {
     }
     lstCharts_->setFocus();
     const MessageAnswer answer = ActivePrompter().Message(
-        "Are you sure you wish to delete \"" + chartName_.toStdString() + "\" chart?",
+        tr("Are you sure you wish to delete \"%1\" chart?").arg(chartName_).toStdString(),
         kMessageTitle, MessageIcon::Exclamation, MessageButtons::YesNo);
     if (answer != MessageAnswer::Yes) {
         return;
@@ -438,8 +437,10 @@ bool ctlChartControls::DiscardChartFile() {
     }
     const std::string name = chartName_.toStdString();
     const MessageAnswer answer =
-        ActivePrompter().Message("The chart \"" + name + "\" could not be moved to the trash (" +
-                                     trashProblem.message() + ").\n\nDelete it for good?",
+        ActivePrompter().Message(tr("The chart \"%1\" could not be moved to the trash (%2).\n\n"
+                                    "Delete it for good?")
+                                     .arg(Q(name), Q(trashProblem.message()))
+                                     .toStdString(),
                                  kMessageTitle, MessageIcon::Exclamation, MessageButtons::YesNo);
     if (answer != MessageAnswer::Yes) {
         return false;
@@ -447,8 +448,9 @@ bool ctlChartControls::DiscardChartFile() {
     std::error_code error;
     std::filesystem::remove(file, error);
     if (error) {
-        ActivePrompter().Inform("The chart \"" + name + "\" could not be deleted (" +
-                                    error.message() + ").",
+        ActivePrompter().Inform(tr("The chart \"%1\" could not be deleted (%2).")
+                                    .arg(Q(name), Q(error.message()))
+                                    .toStdString(),
                                 MessageIcon::Critical);
         return false;
     }
@@ -508,8 +510,8 @@ void ctlChartControls::DeleteItem() {
     }
     const std::string caption = items_.Item(position).caption;
     const MessageAnswer answer = ActivePrompter().Message(
-        "Are you sure you wish to delete \"" + caption + "\" from this chart?", kMessageTitle,
-        MessageIcon::Exclamation, MessageButtons::YesNo);
+        tr("Are you sure you wish to delete \"%1\" from this chart?").arg(Q(caption)).toStdString(),
+        kMessageTitle, MessageIcon::Exclamation, MessageButtons::YesNo);
     if (answer != MessageAnswer::Yes) {
         return;
     }

@@ -88,19 +88,18 @@ frmChart::frmChart(QWidget* parent) : QMainWindow(parent) {
         });
     }
 
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    mnuArrange_ = file->addAction(QStringLiteral("&Arrange"));
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    mnuArrange_ = file->addAction(tr("&Arrange"));
     mnuArrange_->setObjectName(QStringLiteral("mnuArrange"));
     mnuArrange_->setVisible(false);
-    mnuPrint_ = file->addAction(QStringLiteral("&Print"), this, &frmChart::PrintChart);
+    mnuPrint_ = file->addAction(tr("&Print"), this, &frmChart::PrintChart);
     mnuPrint_->setObjectName(QStringLiteral("mnuPrint"));
-    mnuPrintPreview_ =
-        file->addAction(QStringLiteral("Print Pre&view…"), this, &frmChart::PrintPreview);
+    mnuPrintPreview_ = file->addAction(tr("Print Pre&view…"), this, &frmChart::PrintPreview);
     mnuPrintPreview_->setObjectName(QStringLiteral("mnuPrintPreview"));
-    mnuExportPdf_ = file->addAction(QStringLiteral("Export PDF…"), this, &frmChart::ExportPdf);
+    mnuExportPdf_ = file->addAction(tr("Export PDF…"), this, &frmChart::ExportPdf);
     mnuExportPdf_->setObjectName(QStringLiteral("mnuExportPdf"));
     file->addSeparator();
-    mnuClose_ = file->addAction(QStringLiteral("&Close"), this, &QWidget::close);
+    mnuClose_ = file->addAction(tr("&Close"), this, &QWidget::close);
     mnuClose_->setObjectName(QStringLiteral("mnuClose"));
 
     ResizeTwips(this, 9285, 6240);
@@ -134,7 +133,7 @@ void frmChart::PrintPreview() {
     printer.setFullPage(false);
     QPrintPreviewDialog dialog(&printer, this);
     dialog.setObjectName(QStringLiteral("dlgPrintPreview"));
-    dialog.setWindowTitle(QStringLiteral("Print Preview - ") + windowTitle());
+    dialog.setWindowTitle(tr("Print Preview - %1").arg(windowTitle()));
     // The preview shows the very pages that printing sends, and prints them from there.
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, &frmChart::PaintPages);
     RunPrintPreview(dialog);
@@ -147,8 +146,8 @@ int frmChart::PaintPages(QPrinter* printer) {
 void frmChart::ExportPdf() {
     const QString suggested =
         windowTitle().section(QStringLiteral(" ["), 0, 0) + QStringLiteral(".pdf");
-    const QString path = ActiveFileChooser().FileToSave(
-        this, QStringLiteral("Export PDF"), suggested, QStringLiteral("PDF files (*.pdf)"));
+    const QString path =
+        ActiveFileChooser().FileToSave(this, tr("Export PDF"), suggested, tr("PDF files (*.pdf)"));
     if (!path.isEmpty()) {
         ExportPdfTo(path);
     }
@@ -158,7 +157,7 @@ bool frmChart::ExportPdfTo(const QString& pdfPath) {
     const BusyPointer busy;
     const QString error = charts::WriteSheetPdf(sheet_, pdfPath, KeepRepainting);
     if (!error.isEmpty()) {
-        ActivePrompter().Inform("The chart could not be exported: " + error.toStdString() + ".",
+        ActivePrompter().Inform(tr("The chart could not be exported: %1.").arg(error).toStdString(),
                                 MessageIcon::Critical);
         return false;
     }

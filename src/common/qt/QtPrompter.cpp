@@ -1,5 +1,7 @@
 #include "common/qt/QtPrompter.h"
 
+#include "common/qt/TranslatedCoreMessage.h"
+
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -28,7 +30,7 @@ QMessageBox::Icon ToQtIcon(MessageIcon icon) {
 // A Yes/No question asks before a chart or an item is deleted: a hasty Return keeps it.
 MessageAnswer QtPrompter::Message(const std::string& text, const std::string& title,
                                   MessageIcon icon, MessageButtons buttons) {
-    QMessageBox box(ToQtIcon(icon), QString::fromStdString(title), QString::fromStdString(text),
+    QMessageBox box(ToQtIcon(icon), QString::fromStdString(title), TranslatedCoreText(text),
                     buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No
                                                      : QMessageBox::Ok,
                     parent_);

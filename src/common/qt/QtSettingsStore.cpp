@@ -2,6 +2,7 @@
 
 #include "common/FileReader.h"
 
+#include <QCoreApplication>
 #include <QStandardPaths>
 #include <cerrno>
 #include <cstring>
@@ -42,8 +43,9 @@ QtSettingsStore::QtSettingsStore(const QString& iniPath) {
     if (problem.isEmpty()) {
         settings_ = std::make_unique<QSettings>(iniPath, QSettings::IniFormat);
     } else {
-        problem_ = QStringLiteral("The settings file %1 cannot be used (%2); settings are not "
-                                  "saved this time.")
+        problem_ = QCoreApplication::translate("QtSettingsStore",
+                                               "The settings file %1 cannot be used (%2); "
+                                               "settings are not saved this time.")
                        .arg(iniPath, problem);
     }
 }

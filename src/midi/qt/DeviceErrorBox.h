@@ -11,7 +11,8 @@ class QWidget;
 // window, which does not stop anything, names the cause and can be turned off for good.
 namespace fretlore {
 
-inline constexpr const char* kDeviceErrorTitle = "MIDI Device Error";
+inline constexpr const char* kDeviceErrorTitle =
+    QT_TRANSLATE_NOOP("DeviceErrorBox", "MIDI Device Error");
 inline constexpr const char* kDeviceNoticeName = "DeviceNotice";
 
 // What the notice says about a failed device: what failed, why, and what still works.

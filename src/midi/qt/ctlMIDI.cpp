@@ -1,6 +1,7 @@
 #include "midi/qt/ctlMIDI.h"
 
 #include "common/SettingsRegistry.h"
+#include "common/qt/TranslatedCoreMessage.h"
 #include "common/qt/TwipsLayout.h"
 #include "midi/MidiOut.h"
 #include "midi/qt/DeviceErrorBox.h"
@@ -61,7 +62,7 @@ ctlMIDI::ctlMIDI(QWidget* parent, PlayerClock* clock)
     player_.SetStrum(StrumPatternOfText(settings::Text(settings::kStrum)));
 
     player_.onTune = [this](const std::string& caption, int tune) {
-        emit OnTune(QString::fromStdString(caption), tune);
+        emit OnTune(TranslatedCoreText(caption), tune);
     };
     player_.onFocusButtons = [this] { setFocus(Qt::OtherFocusReason); };
 

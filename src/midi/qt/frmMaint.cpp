@@ -72,7 +72,7 @@ frmMaint::frmMaint(QWidget* parent)
 
 void frmMaint::LoadDevices() {
     ShowDeviceNotice(parentWidget(), MIDI_OUT::CloseDevice(), true);
-    lblCaption_->setText(QStringLiteral(" Device List:"));
+    lblCaption_->setText(tr(" Device List:"));
     ListWidgetDeviceList list(*lst_);
     MIDI_OUT::FillDeviceList(list);
     SelectRow(*lst_, settings::Int(settings::kDev));
@@ -80,7 +80,7 @@ void frmMaint::LoadDevices() {
 }
 
 void frmMaint::LoadStrums() {
-    lblCaption_->setText(QStringLiteral(" Chord Strum Patterns:"));
+    lblCaption_->setText(tr(" Chord Strum Patterns:"));
     lst_->clear();
     for (const std::string& name : StrumPatternNames()) {
         lst_->addItem(QString::fromStdString(name));
@@ -90,7 +90,7 @@ void frmMaint::LoadStrums() {
 }
 
 void frmMaint::LoadSounds(const QString& path, int row) {
-    lblCaption_->setText(QStringLiteral(" Instrument Select:"));
+    lblCaption_->setText(tr(" Instrument Select:"));
     lst_->clear();
     for (const std::string& line : ReadInstrumentList(path.toStdString())) {
         lst_->addItem(QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size())));
