@@ -1,15 +1,21 @@
 #include "app/FocusRing.h"
 
+#include "common/qt/TwipsLayout.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QPainter>
+#include <algorithm>
 
 namespace fretlore {
 
 namespace {
 
-constexpr int kRingWidth = 2;
+// Two pixels at 100 %, wider with the zoom so it stays as plain as the captions it rings.
+int RingWidth() {
+    return std::max(2, ZoomedPixels(30));
+}
 // Orange reads on the black panel, the white board and the pastel pads alike.
 const QColor kRingColour(255, 140, 0);
 
@@ -43,7 +49,8 @@ void FocusRing::Place() {
         return;
     }
     const QRect area(target_->mapTo(&window_, QPoint(0, 0)), target_->size());
-    setGeometry(area.adjusted(-kRingWidth, -kRingWidth, kRingWidth, kRingWidth));
+    const int ring = RingWidth();
+    setGeometry(area.adjusted(-ring, -ring, ring, ring));
     raise();
     show();
     update();
@@ -80,11 +87,11 @@ bool FocusRing::eventFilter(QObject* watched, QEvent* event) {
 
 void FocusRing::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    QPen pen(kRingColour, kRingWidth);
+    const int ring = RingWidth();
+    QPen pen(kRingColour, ring);
     pen.setJoinStyle(Qt::MiterJoin);
     painter.setPen(pen);
-    painter.drawRect(QRectF(rect()).adjusted(kRingWidth / 2.0, kRingWidth / 2.0, -kRingWidth / 2.0,
-                                             -kRingWidth / 2.0));
+    painter.drawRect(QRectF(rect()).adjusted(ring / 2.0, ring / 2.0, -ring / 2.0, -ring / 2.0));
 }
 
 } // namespace fretlore

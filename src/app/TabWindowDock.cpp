@@ -3,8 +3,8 @@
 #include "app/DockPlaces.h"
 #include "app/frmTabWindow.h"
 #include "common/SettingsRegistry.h"
-#include "common/Twips.h"
 #include "common/qt/ScreenPlacement.h"
+#include "common/qt/TwipsLayout.h"
 
 #include <QAction>
 #include <QMenu>
@@ -16,15 +16,16 @@ namespace fretlore {
 namespace {
 
 std::optional<TwipsPoint> DockedAt(int dock, const QWidget& main) {
-    const TwipsRect twips{main.x() * kTwipsPerPixel, main.y() * kTwipsPerPixel,
-                          main.width() * kTwipsPerPixel, main.height() * kTwipsPerPixel};
-    return DockedTabWindowAt(dock, twips, frmTabWindow::kWidthTwips, frmTabWindow::kHeightTwips);
+    return DockedTabWindowAt(dock,
+                             {ZoomedTwips(main.x()), ZoomedTwips(main.y()),
+                              ZoomedTwips(main.width()), ZoomedTwips(main.height())},
+                             frmTabWindow::kWidthTwips, frmTabWindow::kHeightTwips);
 }
 
 // A place off the edge of the screen (docked on top of a window near the top, say) is moved
 // in until the whole tablature window shows.
 void MoveToTwips(QWidget& window, const QWidget& main, const TwipsPoint& at) {
-    const QPoint pixels(TwipsToPixelsRounded(at.left), TwipsToPixelsRounded(at.top));
+    const QPoint pixels(ZoomedPixels(at.left), ZoomedPixels(at.top));
     window.move(KeptOnScreen(main, pixels, window.size()));
 }
 

@@ -1,6 +1,7 @@
 #include "app/frmHelp.h"
 
 #include "app/HelpBrowser.h"
+#include "common/qt/TwipsLayout.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -47,7 +48,7 @@ frmHelp::frmHelp(const QString& bookFolder, QWidget* parent)
       lstTopics_(new QListWidget), txtPage_(new HelpBrowser) {
     setObjectName(QStringLiteral("frmHelp"));
     setWindowTitle(tr("Fretlore Pro Help"));
-    resize(760, 520);
+    ResizeTwips(this, 11400, 7800);
     txtSearch_->setObjectName(QStringLiteral("txtSearch"));
     txtSearch_->setPlaceholderText(tr("Search for..."));
     txtSearch_->setClearButtonEnabled(true);

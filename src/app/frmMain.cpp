@@ -9,6 +9,7 @@
 #include "app/WebPage.h"
 #include "app/WindowDrag.h"
 #include "app/WindowKeys.h"
+#include "app/ZoomController.h"
 #include "app/clsTips.h"
 #include "app/controls/PadButton.h"
 #include "app/controls/WidgetColours.h"
@@ -341,6 +342,9 @@ void frmMain::BuildMenus() {
     leftHanded->setCheckable(true);
     leftHanded->setChecked(neck_->Board().LeftHanded());
     connect(leftHanded, &QAction::toggled, neck_, &ctlNeck::SetLeftHanded);
+    QMenu* zoom = mnuHidden_->addMenu(tr("&Zoom"));
+    zoom->setObjectName(QStringLiteral("mnuZoom"));
+    new ZoomController(*this, *zoom, [this] { PlaceTabWindow(); });
     QMenu* tabWindow = mnuHidden_->addMenu(tr("Tab &Window..."));
     tabWindow->setObjectName(QStringLiteral("mnuTabWindow"));
     dock_ = new TabWindowDock(*this, *tabWindow);
@@ -651,8 +655,7 @@ void frmMain::paintEvent(QPaintEvent*) {
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
     // The rule under the title.
     painter.setPen(QColor(128, 132, 144));
-    painter.drawLine(TwipsToPixelsRounded(240), TwipsToPixelsRounded(420),
-                     TwipsToPixelsRounded(2280), TwipsToPixelsRounded(420));
+    painter.drawLine(ZoomedPixels(240), ZoomedPixels(420), ZoomedPixels(2280), ZoomedPixels(420));
 }
 
 // The calculator's results go to the read-out, the fretboard, the position control and the

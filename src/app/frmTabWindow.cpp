@@ -61,7 +61,7 @@ frmTabWindow::frmTabWindow(QWidget* parent)
     cmdButton_->setToolTip(tr("Show the scale's usage tip or its tablature"));
     cmdButton_->setAccessibleName(tr("Scale tip or tablature"));
     cmdButton_->setIcon(ScaleTipIcon());
-    cmdButton_->setIconSize(QSize(TwipsToPixelsRounded(180), TwipsToPixelsRounded(180)));
+    IconSizeTwips(cmdButton_, 180, 180);
     cmdButton_->setFocusPolicy(Qt::NoFocus);
     SetButtonFace(cmdButton_, QColor(224, 224, 224));
     PlaceTwips(cmdButton_, 3970, 1975, 300, 215);

@@ -2,10 +2,12 @@
 #include "app/FirstPaintProbe.h"
 #include "app/StartUp.h"
 #include "app/TranslationLoader.h"
+#include "app/ZoomController.h"
 #include "app/frmMain.h"
 #include "app/frmSplash.h"
 #include "common/qt/QtPrompter.h"
 #include "common/qt/QtSettingsStore.h"
+#include "common/qt/TwipsLayout.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -76,6 +78,8 @@ int main(int argc, char* argv[]) {
 
     fretlore::QtSettingsStore settings;
     fretlore::InstallSettings(&settings);
+    // Every window, the first notice included, opens at the remembered zoom.
+    fretlore::ApplyZoom(fretlore::StartingZoom(fretlore::frmMain::kHeightTwips));
     // A start that could not check for another copy or use its settings file says so once.
     for (const QString& problem : {instance.LockProblem(), settings.Problem()}) {
         if (!problem.isEmpty()) {

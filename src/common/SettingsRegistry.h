@@ -40,6 +40,9 @@ inline constexpr Key kStringNumbers{"StringNumbers", Type::Bool, "True"};
 // Whether the neck, the chart grids and the printed sheets are drawn for a left-handed player,
 // string 6 on the right.
 inline constexpr Key kLeftHanded{"LeftHanded", Type::Bool, "False"};
+// How large every window is drawn, in percent, in steps of 25; the first start picks it for the
+// screen.
+inline constexpr Key kZoom{"Zoom", Type::Int, "100", 100, 300};
 // Whether the tablature window shows, and the place it is docked at beside the main window.
 inline constexpr Key kTabWindow{"TabWindow", Type::Bool, "True"};
 inline constexpr Key kTabWinDock{"TabWinDock", Type::Int, "0", 0, 5};
@@ -54,10 +57,10 @@ inline constexpr Key kSoundFont{"SoundFont", Type::Text, ""};
 // Whether the notice that a MIDI device cannot sound stays away at start.
 inline constexpr Key kHideDeviceError{"HideDeviceError", Type::Bool, "False"};
 
-inline constexpr std::array<Key, 16> kAllKeys = {
+inline constexpr std::array<Key, 17> kAllKeys = {
     kFirst,       kTune,          kLastSound,       kDev,        kStrum, kTempo,
     kFretNumbers, kStringNumbers, kTabWindow,       kTabWinDock, kTOD,   kChartFile,
-    kChartName,   kSoundFont,     kHideDeviceError, kLeftHanded};
+    kChartName,   kSoundFont,     kHideDeviceError, kLeftHanded, kZoom};
 
 std::string Text(const Key& key);
 int Int(const Key& key);

@@ -37,6 +37,7 @@ const KeyRow kKeyRows[] = {
     {"SoundFont", Type::Text, ""},
     {"HideDeviceError", Type::Bool, "False"},
     {"LeftHanded", Type::Bool, "False"},
+    {"Zoom", Type::Int, "100", 100, 300},
 };
 
 class SettingsRegistryTest : public ::testing::Test {

@@ -1,6 +1,7 @@
 #!/bin/sh
-# Takes the README's pictures of the chord and scale modes from the real program under a virtual
-# X server, driving it with the mouse and keyboard as a guitarist would.
+# Takes the README's pictures of the chord and scale modes, and of the main window at 100, 200 and
+# 300 % in a light and a dark palette, from the real program under a virtual X server, driving
+# it with the mouse and keyboard as a guitarist would.
 #   tools/screenshots/take-screenshots.sh build/debug/src/app/fretlore docs/screenshots
 # Needs xvfb, xdotool and imagemagick.
 set -eu
@@ -8,7 +9,69 @@ program=$(realpath "$1")
 out=$(realpath -m "$2")
 mkdir -p "$out"
 if [ -z "${INSIDE_XVFB:-}" ]; then
-    INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+    INSIDE_XVFB=modes xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+    # The zoomed windows need a screen as large as a 4K desktop.
+    INSIDE_XVFB=zoom exec xvfb-run -a -s "-screen 0 3000x2000x24" "$0" "$@"
+fi
+
+if [ "$INSIDE_XVFB" = zoom ]; then
+    # The main window at 100, 200 and 300 %, in a light and a dark desktop palette: each start
+    # is a fresh user with the zoom stored, no tip of the day and no sound notice. The dark
+    # palette comes the way a desktop hands it to every program: through its colour settings.
+    for palette in light dark; do
+        for zoom in 100 200 300; do
+            home=$(mktemp -d)
+            mkdir -m 700 "$home/run"
+            mkdir -p "$home/.config/Fretlore Pro"
+            printf '[Settings]\nZoom=%s\nTOD=0\nHideDeviceError=True\n' "$zoom" \
+                >"$home/.config/Fretlore Pro/Fretlore Pro.ini"
+            desktop=
+            if [ "$palette" = dark ]; then
+                desktop=KDE
+                cat >"$home/.config/kdeglobals" <<'COLOURS'
+[Colors:Window]
+BackgroundNormal=45,45,48
+ForegroundNormal=230,230,230
+[Colors:View]
+BackgroundNormal=30,30,32
+BackgroundAlternate=45,45,48
+ForegroundNormal=230,230,230
+[Colors:Button]
+BackgroundNormal=55,55,60
+ForegroundNormal=230,230,230
+[Colors:Selection]
+BackgroundNormal=61,174,233
+ForegroundNormal=255,255,255
+COLOURS
+            fi
+            HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share \
+            XDG_RUNTIME_DIR=$home/run XDG_CURRENT_DESKTOP=$desktop KDE_SESSION_VERSION=5 \
+                "$program" &
+            pid=$!
+            sleep 4
+            # The window opens centred on the 3000 x 2000 screen, 4470 x 7125 twips at the zoom.
+            width=$(((4470 * zoom + 750) / 1500))
+            height=$(((7125 * zoom + 750) / 1500))
+            left=$((1499 - (width - 1) / 2))
+            top=$((999 - (height - 1) / 2))
+            # Key C and chord type Major, at their designed places grown by the zoom.
+            xdotool mousemove $((left + 253 * zoom / 100)) $((top + 209 * zoom / 100)) click 1
+            sleep 0.5
+            xdotool mousemove $((left + 167 * zoom / 100)) $((top + 261 * zoom / 100)) click 1
+            sleep 0.5
+            xdotool mousemove 10 10
+            sleep 0.5
+            # The main window and the tablature window docked at its upper right.
+            tabWidth=$((300 * zoom / 100))
+            import -window root -crop \
+                $((width + tabWidth + 20))x$((height + 20))+$((left - 10))+$((top - 10)) \
+                +repage "$out/zoom-$zoom-$palette.png"
+            kill "$pid"
+            wait "$pid" 2>/dev/null || true
+            rm -rf "$home"
+        done
+    done
+    exit 0
 fi
 
 home=$(mktemp -d)

@@ -64,7 +64,7 @@ ctlButton::ctlButton(QWidget* parent)
     command_->installEventFilter(this);
     connect(command_, &QPushButton::clicked, this, &ctlButton::Click);
     // A flat button is never narrower than 1000 twips nor lower than 330.
-    setMinimumSize(TwipsToPixelsRounded(kMinimumWidth), TwipsToPixelsRounded(kMinimumHeight));
+    MinimumSizeTwips(this, kMinimumWidth, kMinimumHeight);
     ResizeTwips(this, 1230, 390);
     FitPanel();
 }
@@ -112,7 +112,7 @@ void ctlButton::resizeEvent(QResizeEvent* event) {
 }
 
 void ctlButton::FitPanel() {
-    const int inset = TwipsToPixelsRounded(10);
+    const int inset = ZoomedPixels(10);
     panel_->setGeometry(inset, inset, width() - 2 * inset, height() - 2 * inset);
     FitInnerButton();
 }
@@ -120,7 +120,7 @@ void ctlButton::FitPanel() {
 // The inner button overhangs the panel by 20 twips on every side, so its raised border is cut
 // away and it looks flat.
 void ctlButton::FitInnerButton() {
-    const int overhang = TwipsToPixelsRounded(20);
+    const int overhang = ZoomedPixels(20);
     const QRect area(-overhang, -overhang, panel_->width() + 2 * overhang,
                      panel_->height() + 2 * overhang);
     shape_->setGeometry(area);
@@ -136,8 +136,8 @@ bool ctlButton::eventFilter(QObject* watched, QEvent* event) {
         type == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         const QPointF at = mouse->position();
-        const float x = static_cast<float>(at.x() * kTwipsPerPixel);
-        const float y = static_cast<float>(at.y() * kTwipsPerPixel);
+        const float x = static_cast<float>(ZoomedTwips(at.x()));
+        const float y = static_cast<float>(ZoomedTwips(at.y()));
         const int shift = ShiftBits(mouse->modifiers());
         if (type == QEvent::MouseButtonPress) {
             emit MouseDown(ButtonBits(mouse->button()), shift, x, y);

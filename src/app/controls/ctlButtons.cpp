@@ -44,8 +44,7 @@ ctlButtons::ctlButtons(QWidget* parent) : QWidget(parent) {
         button->setToolTip(tr(side.tooltip));
         button->setAccessibleName(tr(side.tooltip));
         button->setIcon(side.icon());
-        button->setIconSize(
-            QSize(TwipsToPixelsRounded(kIconTwips), TwipsToPixelsRounded(kIconTwips)));
+        IconSizeTwips(button, kIconTwips, kIconTwips);
         SetButtonFace(button, QColor(224, 224, 224));
         // Reached with Tab; a click leaves the keyboard with the fretboard.
         button->setFocusPolicy(Qt::TabFocus);

@@ -76,8 +76,8 @@ void ctlDis::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setPen(QColor(128, 128, 128));
     for (const Line& line : kLines) {
-        painter.drawRect(TwipsToPixelsRounded(20), TwipsToPixelsRounded(line.boxTop),
-                         TwipsToPixelsRounded(1930) - 1, TwipsToPixelsRounded(240) - 1);
+        painter.drawRect(ZoomedPixels(20), ZoomedPixels(line.boxTop), ZoomedPixels(1930) - 1,
+                         ZoomedPixels(240) - 1);
     }
 }
 

@@ -77,18 +77,19 @@ QString WriteSheetPdf(const ChartSheet& sheet, const QString& pdfPath, const Pag
     return {};
 }
 
-void PaintSheetRegion(QPainter& painter, const ChartSheet& sheet, const QRect& pixels) {
+void PaintSheetRegion(QPainter& painter, const ChartSheet& sheet, const QRect& pixels,
+                      double pixelsPerTwip) {
     painter.fillRect(pixels, Qt::white);
     // A step belongs to the row it starts in but may reach into the next: a row either side.
-    const int top = pixels.top() * kTwipsPerPixel - kRowHeight;
-    const int bottom = (pixels.bottom() + 1) * kTwipsPerPixel + kRowHeight;
+    const int top = static_cast<int>(pixels.top() / pixelsPerTwip) - kRowHeight;
+    const int bottom = static_cast<int>((pixels.bottom() + 1) / pixelsPerTwip) + kRowHeight;
     painter.save();
     painter.setClipRect(pixels);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     for (const DrawOp& op : sheet.picture.ops) {
         if (op.y1 >= top && op.y1 < bottom) {
-            PaintDrawOp(painter, op, TwipsPlacement{});
+            PaintDrawOp(painter, op, TwipsPlacement{pixelsPerTwip, QPointF(0, 0)});
         }
     }
     painter.restore();

@@ -23,9 +23,10 @@ int PrintSheet(QPagedPaintDevice& device, const ChartSheet& sheet, const PageDon
 QString WriteSheetPdf(const ChartSheet& sheet, const QString& pdfPath,
                       const PageDone& pageDone = {});
 
-// Paints the part of the sheet inside `pixels` (fifteen twips a pixel, as the chart window
-// shows it) on white. Only the rows that reach into it are drawn, so a sheet of a thousand
+// Paints the part of the sheet inside `pixels` (fifteen twips a pixel unless the chart window
+// is zoomed) on white. Only the rows that reach into it are drawn, so a sheet of a thousand
 // grids costs no more to show, in time or memory, than one of five.
-void PaintSheetRegion(QPainter& painter, const ChartSheet& sheet, const QRect& pixels);
+void PaintSheetRegion(QPainter& painter, const ChartSheet& sheet, const QRect& pixels,
+                      double pixelsPerTwip = 1.0 / 15);
 
 } // namespace fretlore::charts

@@ -36,7 +36,7 @@ QToolButton* MakeButton(QWidget* parent, const char* objectName, const QString& 
     button->setToolTip(toolTip);
     button->setAutoRaise(false);
     QFont small = button->font();
-    small.setPointSizeF(6.5);
+    small.setPointSizeF(ZoomedPoints(6.5));
     button->setFont(small);
     return button;
 }

@@ -43,7 +43,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
-        charts::PaintSheetRegion(painter, sheet_, event->rect());
+        charts::PaintSheetRegion(painter, sheet_, event->rect(), PixelsPerTwip());
     }
 
 private:
@@ -178,9 +178,9 @@ void frmChart::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     // Past this width the whole sheet shows and there is nothing to scroll sideways; below it
     // the sheet scrolls until its right edge is in view.
-    const int frameWidth = PixelsToTwips(picFrame_->width());
-    const int frameHeight = PixelsToTwips(picFrame_->height());
-    const int sideways = PixelsToTwips(width()) >= kWideEnoughWindow
+    const int frameWidth = ZoomedTwips(picFrame_->width());
+    const int frameHeight = ZoomedTwips(picFrame_->height());
+    const int sideways = ZoomedTwips(width()) >= kWideEnoughWindow
                              ? 0
                              : std::max(0, kSlideLeft + kSheetWidth + 320 - frameWidth);
     hScroll1_->setMaximum(sideways);
@@ -192,11 +192,11 @@ void frmChart::FrameResized() {
     const int frameWidth = picFrame_->width();
     const int frameHeight = picFrame_->height();
     const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    vScroll1_->setGeometry(frameWidth - TwipsToPixelsRounded(320), 0, extent,
-                           frameHeight - TwipsToPixelsRounded(60));
-    hScroll1_->setGeometry(0, frameHeight - (extent + TwipsToPixelsRounded(60)),
-                           frameWidth - TwipsToPixelsRounded(320), extent);
-    vScroll1_->setMaximum(std::max(0, sheet_.height - PixelsToTwips(frameHeight) + 300));
+    vScroll1_->setGeometry(frameWidth - ZoomedPixels(320), 0, extent,
+                           frameHeight - ZoomedPixels(60));
+    hScroll1_->setGeometry(0, frameHeight - (extent + ZoomedPixels(60)),
+                           frameWidth - ZoomedPixels(320), extent);
+    vScroll1_->setMaximum(std::max(0, sheet_.height - ZoomedTwips(frameHeight) + 300));
     PlaceSheet();
 }
 

@@ -34,22 +34,11 @@ ctlMIDI::ctlMIDI(QWidget* parent, PlayerClock* clock)
     setObjectName(QStringLiteral("ctlMIDI"));
     setFocusPolicy(Qt::StrongFocus);
     FixSizeTwips(this, kWidthTwips, kHeightTwips);
-
-    const int height = TwipsToPixelsRounded(kHeightTwips);
-    const int buttonHeight = height * 2 / 3;
-    const int labelWidth = TwipsToPixelsRounded(250);
-    const int buttonWidth = (width() - labelWidth) / 5;
-    QToolButton* buttons[] = {cmdDevices_, cmdSound_, cmdStrum_, cmdStop_, cmdPlay_};
-    for (int i = 0; i < 5; ++i) {
-        buttons[i]->setGeometry(i * buttonWidth, 0, buttonWidth, buttonHeight);
-        buttons[i]->setIconSize(QSize(buttonHeight - 4, buttonHeight - 4));
-    }
     hsbTempo_->setObjectName(QStringLiteral("hsbTempo"));
-    hsbTempo_->setGeometry(0, buttonHeight, 5 * buttonWidth, height - buttonHeight);
     lblTempo_->setObjectName(QStringLiteral("lblTempo"));
     lblTempo_->setToolTip(tr("Play Tempo"));
     lblTempo_->setAlignment(Qt::AlignCenter);
-    lblTempo_->setGeometry(5 * buttonWidth, 0, width() - 5 * buttonWidth, height);
+    LayOut();
 
     hsbTempo_->setRange(kMinTempo, kMaxTempo);
     hsbTempo_->setPageStep(1);
@@ -77,6 +66,26 @@ ctlMIDI::ctlMIDI(QWidget* parent, PlayerClock* clock)
 
 ctlMIDI::~ctlMIDI() {
     player_.RequestStop();
+}
+
+// The strip is laid out again whenever the window's zoom gives it another size.
+void ctlMIDI::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    LayOut();
+}
+
+void ctlMIDI::LayOut() {
+    const int stripHeight = height();
+    const int buttonHeight = stripHeight * 2 / 3;
+    const int labelWidth = ZoomedPixels(250);
+    const int buttonWidth = (width() - labelWidth) / 5;
+    QToolButton* buttons[] = {cmdDevices_, cmdSound_, cmdStrum_, cmdStop_, cmdPlay_};
+    for (int i = 0; i < 5; ++i) {
+        buttons[i]->setGeometry(i * buttonWidth, 0, buttonWidth, buttonHeight);
+        buttons[i]->setIconSize(QSize(buttonHeight - 4, buttonHeight - 4));
+    }
+    hsbTempo_->setGeometry(0, buttonHeight, 5 * buttonWidth, stripHeight - buttonHeight);
+    lblTempo_->setGeometry(5 * buttonWidth, 0, width() - 5 * buttonWidth, stripHeight);
 }
 
 QToolButton* ctlMIDI::AddButton(const char* name, const QString& tip, int icon) {

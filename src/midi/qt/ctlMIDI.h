@@ -76,7 +76,11 @@ signals:
     // A device has opened, or failed to (with its cause).
     void DeviceOpened(const fretlore::MidiDeviceResult& result);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void LayOut();
     QToolButton* AddButton(const char* name, const QString& tip, int icon);
     void TempoChanged(int tempo);
     void StopClicked();

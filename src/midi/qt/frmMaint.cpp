@@ -42,21 +42,21 @@ frmMaint::frmMaint(QWidget* parent)
     FixSizeTwips(this, 3675, 3660);
 
     lblCaption_->setObjectName(QStringLiteral("lblCaption"));
-    lblCaption_->setGeometry(TwipsRect(240, 240, 3180, 255));
+    PlaceTwips(lblCaption_, 240, 240, 3180, 255);
     lblCaption_->setFont(ListFont(true));
     lblCaption_->installEventFilter(this);
 
     lst_->setObjectName(QStringLiteral("lst"));
-    lst_->setGeometry(TwipsRect(240, 480, 3180, 2400));
+    PlaceTwips(lst_, 240, 480, 3180, 2400);
     lst_->setFont(ListFont(false));
 
     btnOk_->setObjectName(QStringLiteral("btnOk"));
-    btnOk_->setGeometry(TwipsRect(1960, 3000, 1475, 375));
+    PlaceTwips(btnOk_, 1960, 3000, 1475, 375);
     btnOk_->setFlat(true);
     btnOk_->setDefault(true);
 
     btnPreview_->setObjectName(QStringLiteral("btnPreview"));
-    btnPreview_->setGeometry(TwipsRect(240, 3000, 1475, 375));
+    PlaceTwips(btnPreview_, 240, 3000, 1475, 375);
     btnPreview_->setFlat(true);
     btnPreview_->setAutoDefault(false);
     btnPreview_->hide();

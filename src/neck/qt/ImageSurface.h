@@ -13,14 +13,17 @@ namespace fretlore {
 
 class ImageSurface final : public Surface {
 public:
-    ImageSurface(int widthTwips, int heightTwips, double pixelRatio = 1.0);
+    // A zoom of 1 draws fifteen twips to a logical pixel, 2 draws them twice as large.
+    ImageSurface(int widthTwips, int heightTwips, double pixelRatio = 1.0, double zoom = 1.0);
     ~ImageSurface() override;
 
     // The pixels as drawn so far.
     const QImage& Bitmap();
     double PixelRatio() const { return pixelRatio_; }
-    // Makes the pixels anew at another ratio and draws the kept picture on them.
-    void SetPixelRatio(double pixelRatio);
+    double ZoomFactor() const { return zoom_; }
+    // Makes the pixels anew at another ratio or zoom and draws the kept picture on them.
+    void SetPixelRatio(double pixelRatio) { SetScale(zoom_, pixelRatio); }
+    void SetScale(double zoom, double pixelRatio);
     // Called after every drawing step, for a widget to schedule a repaint.
     void SetChangedCallback(std::function<void()> changed) { changed_ = std::move(changed); }
 
@@ -31,6 +34,7 @@ private:
     void MakeImage();
 
     double pixelRatio_;
+    double zoom_;
     QImage image_;
     // Opened on the first step after the pixels were last read, so a run of steps shares it.
     std::unique_ptr<QPainter> painter_;

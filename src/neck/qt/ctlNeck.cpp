@@ -23,8 +23,8 @@ BoardColours PaperColours() {
 } // namespace
 
 ctlNeck::ctlNeck(QWidget* parent)
-    : QWidget(parent), surface_(kNeckWidth, kNeckHeight, devicePixelRatioF()), relay_(*this),
-      board_(surface_, StoredNeckLabels()) {
+    : QWidget(parent), surface_(kNeckWidth, kNeckHeight, devicePixelRatioF(), Zoom() / 100.0),
+      relay_(*this), board_(surface_, StoredNeckLabels()) {
     setObjectName(QStringLiteral("Neck"));
     // The board is drawn for one size only; a container cannot stretch it.
     FixSizeTwips(this, kNeckWidth, kNeckHeight);
@@ -57,8 +57,8 @@ void ctlNeck::SetLeftHanded(bool leftHanded) {
 }
 
 void ctlNeck::paintEvent(QPaintEvent*) {
-    // A move to a screen of another density redraws the board for it.
-    surface_.SetPixelRatio(devicePixelRatioF());
+    // A move to a screen of another density, or another zoom, redraws the board for it.
+    surface_.SetScale(Zoom() / 100.0, devicePixelRatioF());
     QPainter painter(this);
     painter.drawImage(QPointF(0, 0), surface_.Bitmap());
 }
@@ -76,8 +76,8 @@ void ctlNeck::mouseReleaseEvent(QMouseEvent* event) {
     if (!over) {
         return; // released elsewhere after a press on the board
     }
-    emit MouseDown(static_cast<float>(at.x() * kTwipsPerPixel),
-                   static_cast<float>(at.y() * kTwipsPerPixel));
+    emit MouseDown(static_cast<float>(ZoomedTwips(at.x())),
+                   static_cast<float>(ZoomedTwips(at.y())));
     if (clicked) {
         emit Click();
     }
