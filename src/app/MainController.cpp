@@ -3,6 +3,7 @@
 #include "charts/ChartFile.h"
 #include "charts/ChartFolder.h"
 #include "charts/ChartNames.h"
+#include "charts/ChartPlayList.h"
 #include "charts/qt/ctlChartControls.h"
 #include "common/AppFolder.h"
 #include "common/FileReader.h"
@@ -371,10 +372,11 @@ void MainController::PlayChart() {
 void MainController::PlayChartItem(const QString& line) {
     const charts::ChartItem item = charts::ReadItemLine(line.toStdString());
     const std::string itemName = charts::ItemNameOf(item.caption);
-    if (line.contains(QStringLiteral("Scale:"))) {
+    const charts::PlayedAs playedAs = charts::PlayedAsOfLine(line.toStdString());
+    if (playedAs == charts::PlayedAs::Scale) {
         board_->WriteScale(charts::CodeWithRoot(item));
         player_->PlayScale(Q(board_->MIDICode()));
-    } else if (Q(item.caption).contains(QStringLiteral("Chord:"))) {
+    } else if (playedAs == charts::PlayedAs::Chord) {
         board_->WriteChord(charts::CodeWithRoot(item));
         emit ChartPlayLine(Q(itemName).trimmed());
         player_->PlayChord(Q(board_->MIDICode()));

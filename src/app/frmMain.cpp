@@ -4,6 +4,7 @@
 #include "app/FocusRing.h"
 #include "app/MainController.h"
 #include "app/ModalRunner.h"
+#include "app/SoundExport.h"
 #include "app/StartUp.h"
 #include "app/TabWindowDock.h"
 #include "app/WebPage.h"
@@ -381,7 +382,8 @@ void frmMain::BuildMenus() {
     });
 }
 
-// Chart files: open from anywhere, export, rename and delete the current chart.
+// Chart files: open from anywhere, export, rename and delete the current chart; songs of the
+// fretboard or the chart as MIDI or WAV files.
 void frmMain::BuildFileMenu() {
     documents_ = new ChartDocumentActions(*chartControl_, *this);
     mnuFile_ = mnuHidden_->addMenu(tr("&File"));
@@ -390,6 +392,11 @@ void frmMain::BuildFileMenu() {
     QAction* exportChart = mnuFile_->addAction(tr("&Export..."));
     QAction* rename = mnuFile_->addAction(tr("&Rename..."));
     QAction* remove = mnuFile_->addAction(tr("&Delete"));
+    mnuFile_->addSeparator();
+    // What the fretboard shows, or the whole chart, as a song file.
+    auto* sounds =
+        new SoundExport(*controller_, neck_->Board(), *display_, *midi_, *chartControl_, *this);
+    sounds->AddTo(*mnuFile_);
     mnuFile_->addSeparator();
     QAction* preview = mnuFile_->addAction(tr("Print Pre&view..."));
     connect(open, &QAction::triggered, this,

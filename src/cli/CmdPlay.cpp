@@ -8,7 +8,7 @@
 #include "midi/MidiOut.h"
 #include "midi/MidiOutput.h"
 #include "midi/MidiPlayer.h"
-#include "midi/RecordingBackend.h"
+#include "midi/PlayRecording.h"
 #include "midi/StandardMidiFile.h"
 #include "midi/backends/SystemMidiBackends.h"
 #include "midi/backends/WaveRender.h"
@@ -21,12 +21,7 @@ namespace {
 
 // What one play sounds like: the remembered choices, each replaced by its option on the
 // command line. The options are used for this play only and never remembered.
-struct PlayOptions {
-    int strum = kDefaultStrum;
-    int tempo = kDefaultTempo;
-    int tune = kDefaultTune;
-    int instrument = kDefaultSound;
-};
+using PlayOptions = PlaySettings;
 
 bool ReadPlayOptions(const CommandLine& line, const Streams& io, PlayOptions& options) {
     options.strum = settings::Int(settings::kStrum);
@@ -74,29 +69,20 @@ void Perform(MidiOutput& output, MidiPlayer& player, const PlayOptions& options,
 
 int PlayToFile(const CommandLine& line, const Streams& io, const PlayOptions& options, bool scale,
                const std::string& code) {
-    VirtualClock clock;
-    RecordingBackend recorder({"File"}, &clock);
-    {
-        MidiOutput output(&recorder, nullptr);
-        const ScopedMidiOutput active(output);
-        // The recorder opens and closes without fail.
-        static_cast<void>(output.OpenDevice(kSynthesizerDevice));
-        MidiPlayer player(clock);
-        Perform(output, player, options, scale, code);
-    }
+    const std::vector<TimedMessage> messages = RecordPlaying({{scale, code}}, options);
 
     // What went to the standard output before the song must be out before it.
     io.out.flush();
     if (const auto midi = line.Value("midi")) {
-        if (const std::error_code error = SaveStandardMidiFile(*midi, recorder.Messages())) {
+        if (const std::error_code error = SaveStandardMidiFile(*midi, messages)) {
             io.err << "fretlore-cli: cannot write '" << *midi << "': " << error.message() << '\n';
             return kExitFailure;
         }
         return kExitOk;
     }
     const std::string wav = *line.Value("wav");
-    const WaveRenderResult result = RenderWave(
-        recorder.Messages(), wav, DefaultSoundFontPath(settings::Text(settings::kSoundFont)));
+    const WaveRenderResult result =
+        RenderWave(messages, wav, DefaultSoundFontPath(settings::Text(settings::kSoundFont)));
     if (!result.ok) {
         io.err << "fretlore-cli: " << result.error << '\n';
         return kExitFailure;

@@ -3,6 +3,7 @@
 #include "common/FileReplace.h"
 #include "midi/backends/SynthBackend.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <fluidsynth.h>
@@ -46,7 +47,8 @@ struct SettingsDeleter {
 } // namespace
 
 WaveRenderResult RenderWave(const std::vector<TimedMessage>& messages, const std::string& path,
-                            const std::string& soundFont, double tailSeconds) {
+                            const std::string& soundFont, double tailSeconds,
+                            const WaveRenderProgress& progress) {
     SilenceSynthesizerLog();
     std::unique_ptr<fluid_settings_t, SettingsDeleter> settings(new_fluid_settings());
     if (!settings) {
@@ -64,25 +66,46 @@ WaveRenderResult RenderWave(const std::vector<TimedMessage>& messages, const std
         return {false, "cannot load the SoundFont '" + soundFont + "'"};
     }
 
-    std::vector<std::int16_t> samples;
-    std::size_t framesDone = 0;
-    const auto renderUntil = [&](std::size_t frame) {
-        if (frame <= framesDone) {
-            return;
-        }
-        const std::size_t count = frame - framesDone;
-        samples.resize(samples.size() + 2 * count);
-        std::int16_t* out = samples.data() + 2 * framesDone;
-        fluid_synth_write_s16(synth.get(), static_cast<int>(count), out, 0, 2, out, 1, 2);
-        framesDone = frame;
-    };
     const PlayerTime start = messages.empty() ? PlayerTime{0} : messages.front().time;
+    const auto frameOf = [start](PlayerTime time) {
+        const double seconds = std::chrono::duration<double>(time - start).count();
+        return static_cast<std::size_t>(seconds * kWaveSampleRate + 0.5);
+    };
+    const std::size_t tailFrames = static_cast<std::size_t>(tailSeconds * kWaveSampleRate);
+    const std::size_t totalFrames =
+        (messages.empty() ? 0 : frameOf(messages.back().time)) + tailFrames;
+
+    // Rendered in blocks of a tenth of a second, so a long chart can tell how far it has come
+    // and be stopped on the way.
+    constexpr std::size_t kBlockFrames = kWaveSampleRate / 10;
+    std::vector<std::int16_t> samples;
+    samples.reserve(2 * totalFrames);
+    std::size_t framesDone = 0;
+    std::size_t framesTold = 0;
+    bool cancelled = false;
+    const auto renderUntil = [&](std::size_t frame) {
+        while (!cancelled && framesDone < frame) {
+            const std::size_t count = std::min(kBlockFrames, frame - framesDone);
+            samples.resize(samples.size() + 2 * count);
+            std::int16_t* out = samples.data() + 2 * framesDone;
+            fluid_synth_write_s16(synth.get(), static_cast<int>(count), out, 0, 2, out, 1, 2);
+            framesDone += count;
+            if (progress && framesDone - framesTold >= kBlockFrames) {
+                framesTold = framesDone;
+                cancelled = !progress(static_cast<double>(framesDone) /
+                                      static_cast<double>(std::max(totalFrames, framesDone)));
+            }
+        }
+    };
     for (const TimedMessage& timed : messages) {
-        const double seconds = std::chrono::duration<double>(timed.time - start).count();
-        renderUntil(static_cast<std::size_t>(seconds * kWaveSampleRate + 0.5));
+        renderUntil(frameOf(timed.time));
         SendToSynth(synth.get(), timed.message);
     }
-    renderUntil(framesDone + static_cast<std::size_t>(tailSeconds * kWaveSampleRate));
+    renderUntil(framesDone + tailFrames);
+    // A stop that comes with the last block still keeps the file from being written.
+    if (cancelled || (progress && !progress(1.0))) {
+        return {false, {}, true};
+    }
 
     std::string file = WaveHeader(samples.size() * sizeof(std::int16_t));
     const std::size_t headerSize = file.size();

@@ -2,6 +2,7 @@
 
 #include "midi/RecordingBackend.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,12 +14,19 @@ inline constexpr int kWaveSampleRate = 44100;
 
 struct WaveRenderResult {
     bool ok = false;
-    std::string error; // why it failed, for the command line
+    std::string error;      // why it failed, for the command line
+    bool cancelled = false; // stopped on the way; no file was written
 };
 
+// Told how much of the song is rendered, from 0 to 1, every tenth of a second of sound; the
+// answer false stops the rendering.
+using WaveRenderProgress = std::function<bool(double done)>;
+
 // 16-bit stereo samples of the messages played at their times (relative to the first message),
-// followed by `tailSeconds` for the last notes to ring out.
+// followed by `tailSeconds` for the last notes to ring out. A long chart takes a while: it is
+// rendered a little at a time, telling `progress` as it goes.
 WaveRenderResult RenderWave(const std::vector<TimedMessage>& messages, const std::string& path,
-                            const std::string& soundFont, double tailSeconds = 0.5);
+                            const std::string& soundFont, double tailSeconds = 0.5,
+                            const WaveRenderProgress& progress = {});
 
 } // namespace fretlore

@@ -182,6 +182,10 @@ void ctlMIDI::EnableDeviceButtons(bool enabled) {
     cmdStrum_->setEnabled(enabled);
 }
 
+int ctlMIDI::Tempo() const {
+    return hsbTempo_->value();
+}
+
 void ctlMIDI::TempoChanged(int tempo) {
     lblTempo_->setNum(tempo);
     player_.SetTempo(tempo);

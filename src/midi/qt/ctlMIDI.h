@@ -61,6 +61,8 @@ public:
     QString MidiFile() const { return midiFile_; }
     void SetMidiFile(const QString& path) { midiFile_ = path; }
 
+    // The tempo bar's value, 1 slowest to 9 fastest.
+    int Tempo() const;
     bool StopRequested() const { return player_.StopRequested(); }
     double NoteDelay() const { return player_.NoteDelay(); }
     MidiPlayer& Player() { return player_; }
