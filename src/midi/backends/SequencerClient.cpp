@@ -3,6 +3,7 @@
 #include "midi/MidiBackend.h"
 #include "midi/MidiConstants.h"
 
+#include <algorithm>
 #include <alsa/asoundlib.h>
 #include <cerrno>
 #include <filesystem>
@@ -229,6 +230,12 @@ void SequencerClient::Listen() {
             return;
         }
         if (wake.revents != 0) {
+            return;
+        }
+        // A sequencer that has gone away (its module unloaded) sends nothing more.
+        if (std::any_of(descriptors.begin(), descriptors.end() - 1, [](const pollfd& d) {
+                return (d.revents & (POLLERR | POLLHUP | POLLNVAL)) != 0;
+            })) {
             return;
         }
         notes.clear();
