@@ -1156,6 +1156,7 @@ MidiInputListener& frmMain::NoteInput() const {
 }
 
 void frmMain::ClearFretboard() {
+    noteInput_->Forget();
     neck_->Board().InitDraw();
     ClearMatches();
 }

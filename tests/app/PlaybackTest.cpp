@@ -465,6 +465,14 @@ TEST_F(GeneratorTest, NamesTheChordHeldOnAConnectedKeyboard) {
     EXPECT_TRUE(QTest::qWaitFor([this] {
         return Matches().contains(QStringLiteral("G 7 (1-3-5-b7)"));
     })) << Matches().join(QStringLiteral(", ")).toStdString();
+
+    // Clearing the fretboard forgets keys whose release never came.
+    Click(QStringLiteral("cmdClearFretboard"));
+    input.NoteOn(0, 45, 90);
+    input.NoteOn(0, 48, 90);
+    input.NoteOn(0, 52, 90);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Line(1) == QStringLiteral("A Minor"); }))
+        << Line(1).toStdString();
 }
 
 TEST_F(GeneratorTest, HeldChordLeavesTheChordDictionaryAlone) {

@@ -20,6 +20,9 @@ public:
     void NoteOn(int channel, int note, int velocity) override;
     void NoteOff(int channel, int note) override;
 
+    // Forgets every note held: a keyboard unplugged mid-chord never sends its note-offs.
+    void Forget() { held_.Clear(); }
+
 signals:
     // The held notes placed on the neck; a strum's notes arriving together give one chord.
     void ChordHeld(const QString& fingeringCode);
