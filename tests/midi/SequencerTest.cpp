@@ -74,15 +74,19 @@ public:
         std::chrono::steady_clock::time_point at;
     };
 
-    // Everything that arrives within `span`, with its time of arrival.
+    // The notes and controllers that arrive within `span`, with their time of arrival.
     std::vector<Heard> Listen(std::chrono::milliseconds span) {
         std::vector<Heard> heard;
         const auto end = std::chrono::steady_clock::now() + span;
         while (std::chrono::steady_clock::now() < end) {
             snd_seq_event_t* event = nullptr;
             if (snd_seq_event_input(seq_, &event) >= 0 && event != nullptr) {
-                heard.push_back(
-                    {event->type, event->data.note.note, std::chrono::steady_clock::now()});
+                // Notices of ports being joined arrive here too; only what would sound counts.
+                if (event->type == SND_SEQ_EVENT_NOTEON || event->type == SND_SEQ_EVENT_NOTEOFF ||
+                    event->type == SND_SEQ_EVENT_CONTROLLER) {
+                    heard.push_back(
+                        {event->type, event->data.note.note, std::chrono::steady_clock::now()});
+                }
                 continue;
             }
             std::this_thread::sleep_for(200us);
