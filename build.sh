@@ -12,7 +12,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   # lupdate and lrelease for the translation template and translations, and their CMake package
   qt6-l10n-tools qt6-tools-dev
-  libfluidsynth-dev timgm6mb-soundfont librtmidi-dev libasound2-dev
+  libfluidsynth-dev timgm6mb-soundfont libasound2-dev
   libgtest-dev libgmock-dev libbenchmark-dev help2man
   fonts-dejavu-core
   xvfb xdotool imagemagick

@@ -118,6 +118,9 @@ MainController::MainController(CalculatorDictionaries dictionaries, QObject* par
 }
 
 MainController::~MainController() {
+    if (midiBackends_) {
+        midiBackends_->Input().SetListener(nullptr);
+    }
     if (calculator_) {
         calculator_->SetListener(nullptr);
     }
@@ -275,6 +278,7 @@ void MainController::StartDevices() {
     devicesStarted_ = true;
     if (ownMidiDevices_ && !midiBackends_) {
         midiBackends_ = std::make_unique<SystemMidiBackends>(settings::Text(settings::kSoundFont));
+        midiBackends_->Input().SetListener(noteListener_);
     }
     player_->InitDev(devices_);
 }
@@ -401,6 +405,9 @@ void MainController::Unload() {
         player_->Player().RequestStop();
     }
     offTimer_->stop();
+    if (midiBackends_) {
+        midiBackends_->Input().SetListener(nullptr);
+    }
     if (player_ != nullptr) {
         player_->FinishOpening();
     }

@@ -21,6 +21,7 @@ class ctlChartControls;
 class ctlMIDI;
 class CurrentKeySource;
 class Fretboard;
+class MidiInputListener;
 class SystemMidiBackends;
 
 // What the main window does, apart from how it looks: it owns the calculator and passes every
@@ -84,6 +85,9 @@ public:
     // By default the player opens this computer's MIDI devices; a caller that has installed
     // devices of its own (a recording device in tests) turns that off first.
     void SetOwnMidiDevices(bool own) { ownMidiDevices_ = own; }
+    // Where the notes of a keyboard or MIDI guitar on the program's input port go, once this
+    // computer's devices have started. Not owned; it must outlive the devices or Unload.
+    void SetNoteListener(MidiInputListener* listener) { noteListener_ = listener; }
     // The instrument list, the tuning and the remembered instrument. The devices come later
     // (StartDevices), into `devices`.
     void StartPlayer(QListWidget& devices);
@@ -157,6 +161,7 @@ private:
     QTimer* offTimer_ = nullptr;
     int offTicks_ = 0;
     bool ownMidiDevices_ = true;
+    MidiInputListener* noteListener_ = nullptr;
     bool playing_ = false;
     bool chartStopRequested_ = false;
     bool unloaded_ = false;

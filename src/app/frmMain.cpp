@@ -38,6 +38,7 @@
 #include "common/qt/SkinColours.h"
 #include "common/qt/SolidPanel.h"
 #include "common/qt/TwipsLayout.h"
+#include "midi/qt/HeldChordInput.h"
 #include "midi/qt/ctlMIDI.h"
 #include "neck/BoardDescription.h"
 #include "neck/Fretboard.h"
@@ -124,7 +125,9 @@ QPushButton* CaptionButton(const QString& caption, const QString& objectName, QW
 } // namespace
 
 frmMain::frmMain(CalculatorDictionaries dictionaries, QWidget* parent)
-    : QWidget(parent), controller_(new MainController(std::move(dictionaries), this)) {
+    : QWidget(parent), controller_(new MainController(std::move(dictionaries), this)),
+      noteInput_(new HeldChordInput(this)) {
+    controller_->SetNoteListener(noteInput_);
     BuildFrame();
     BuildMenus();
     controller_->SetPlayback(*midi_, *chartControl_, neck_->Board());
@@ -326,11 +329,10 @@ void frmMain::BuildMenus() {
     AddModeItem(tr("Scale Dictionary"), WindowMode::ScaleDictionary);
     AddModeItem(tr("Manage Charts"), WindowMode::ChartManager);
     AddModeItem(tr("Play Charts"), WindowMode::ChartPlay);
-    // The chord generator keeps its place in the menu but is not offered yet.
-    QAction* generatorSeparator = mnuHidden_->addSeparator();
-    QAction* generator = AddModeItem(tr("Chord &Generator..."), WindowMode::ChordGenerator);
-    generatorSeparator->setVisible(false);
-    generator->setVisible(false);
+    // The chord generator names clicked or typed frets and the chords of a connected keyboard
+    // or MIDI guitar.
+    mnuHidden_->addSeparator();
+    AddModeItem(tr("Chord &Generator..."), WindowMode::ChordGenerator);
     mnuHidden_->addSeparator();
     mnuViewChart_ = mnuHidden_->addAction(tr("&View Current Chart"));
     mnuViewChart_->setObjectName(QStringLiteral("mnuViewChart"));
@@ -1103,6 +1105,7 @@ void frmMain::ConnectGenerator() {
             neck_->Board().ReleaseOver(x, y);
         }
     });
+    connect(noteInput_, &HeldChordInput::ChordHeld, this, &frmMain::ShowHeldChord);
     connect(cmdEnter_, &QPushButton::clicked, this, &frmMain::EnterChordTab);
     connect(cmdClearFretboard_, &QPushButton::clicked, this, &frmMain::ClearFretboard);
 }
@@ -1145,7 +1148,22 @@ void frmMain::EnterChordTab() {
     FocusNeck();
 }
 
+// A chord held on a keyboard or MIDI guitar is drawn and named as a typed one is; in the other
+// modes the neck keeps what the guitarist chose there.
+void frmMain::ShowHeldChord(const QString& fingeringCode) {
+    if (!controller_->InMode(WindowMode::ChordGenerator)) {
+        return;
+    }
+    neck_->Board().InitDraw();
+    neck_->Board().WriteChord(fingeringCode.toStdString(), true);
+}
+
+MidiInputListener& frmMain::NoteInput() const {
+    return *noteInput_;
+}
+
 void frmMain::ClearFretboard() {
+    noteInput_->Forget();
     neck_->Board().InitDraw();
     ClearMatches();
 }

@@ -20,7 +20,9 @@ class QSystemTrayIcon;
 namespace fretlore {
 
 class ChartDocumentActions;
+class HeldChordInput;
 class MainController;
+class MidiInputListener;
 class TabWindowDock;
 class clsChart;
 class ctlButtons;
@@ -64,6 +66,9 @@ public:
     void OpenChartFiles(const QStringList& paths);
 
     MainController& Controller() const { return *controller_; }
+    // Where a keyboard or MIDI guitar plays into the window: the chord generator names what it
+    // holds.
+    MidiInputListener& NoteInput() const;
     ctlNeck* Neck() const { return neck_; }
     frmTabWindow* TabWindowForm() const { return tabWindow_.get(); }
     QMenu* HiddenMenu() const { return mnuHidden_; }
@@ -138,9 +143,11 @@ private:
     // chord generator
     void ClearMatches();
     void EnterChordTab();
+    void ShowHeldChord(const QString& fingeringCode);
     void ClearFretboard();
 
     MainController* controller_ = nullptr;
+    HeldChordInput* noteInput_ = nullptr;
     std::unique_ptr<frmTabWindow> tabWindow_;
     TabWindowDock* dock_ = nullptr;
 

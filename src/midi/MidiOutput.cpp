@@ -43,6 +43,7 @@ MidiOutput::~MidiOutput() {
 
 void MidiOutput::UseBackends(MidiBackend* synthesizer, MidiBackend* ports) {
     static_cast<void>(CloseDevice());
+    echo_ = nullptr;
     synthesizer_ = synthesizer;
     ports_ = ports;
 }
@@ -167,14 +168,22 @@ std::uint32_t Packed(int status, int data1, int data2) {
 } // namespace
 
 void MidiOutput::SendShortMessage(int status, int data1, int data2) {
+    const std::uint32_t message = Packed(status, data1, data2);
     if (open_ != nullptr) {
-        open_->Send(Packed(status, data1, data2));
+        open_->Send(message);
+    }
+    if (echo_ != nullptr && echo_ != open_) {
+        echo_->Send(message);
     }
 }
 
 void MidiOutput::SendShortMessageAt(int status, int data1, int data2, PlayerTime at) {
+    const std::uint32_t message = Packed(status, data1, data2);
     if (open_ != nullptr) {
-        open_->SendAt(Packed(status, data1, data2), at);
+        open_->SendAt(message, at);
+    }
+    if (echo_ != nullptr && echo_ != open_) {
+        echo_->SendAt(message, at);
     }
 }
 
@@ -192,6 +201,9 @@ void MidiOutput::AllNotesOffAt(PlayerTime at) {
 void MidiOutput::CancelScheduled() {
     if (open_ != nullptr) {
         open_->CancelScheduled();
+    }
+    if (echo_ != nullptr && echo_ != open_) {
+        echo_->CancelScheduled();
     }
 }
 

@@ -62,6 +62,9 @@ public:
 
     // Replaces the backends; the open device is closed first, without a report.
     void UseBackends(MidiBackend* synthesizer, MidiBackend* ports);
+    // A backend whose own port hears every message, whichever device is open: the programs
+    // listening to the program's port follow the player. Null for none; not owned.
+    void SetEcho(MidiBackend* echo) { echo_ = echo; }
 
     std::vector<MidiDeviceEntry> DeviceList() const;
 
@@ -110,6 +113,7 @@ public:
 private:
     MidiBackend* synthesizer_ = nullptr;
     MidiBackend* ports_ = nullptr;
+    MidiBackend* echo_ = nullptr;
     MidiBackend* open_ = nullptr; // the backend holding the open device
     int openId_ = 0;
 };

@@ -10,6 +10,7 @@
 #include "common/SettingsRegistry.h"
 #include "engine/clsCalculator.h"
 #include "midi/InstrumentList.h"
+#include "midi/MidiInput.h"
 #include "midi/MidiOut.h"
 #include "midi/MidiPlayer.h"
 #include "midi/qt/ctlMIDI.h"
@@ -26,6 +27,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <filesystem>
+#include <thread>
 
 namespace fretlore::test {
 namespace {
@@ -434,7 +436,56 @@ TEST_F(GeneratorTest, ArrangesTheWindowForClickingFrets) {
     EXPECT_FALSE(window_->findChild<QWidget*>(QStringLiteral("HScroll1"))->isVisible());
     EXPECT_EQ(Line(3), QStringLiteral("Click frets or enter tab..."));
     EXPECT_FALSE(window_->HiddenMenu()->actions().isEmpty());
-    EXPECT_FALSE(Item(window_->HiddenMenu(), QStringLiteral("Chord &Generator..."))->isVisible());
+    EXPECT_TRUE(Item(window_->HiddenMenu(), QStringLiteral("Chord &Generator..."))->isVisible());
+}
+
+// A keyboard plays into the window from the input's own thread; the chord it holds is drawn on
+// the neck and named, and letting the keys go leaves it on show.
+TEST_F(GeneratorTest, NamesTheChordHeldOnAConnectedKeyboard) {
+    StartGenerator();
+    MidiInputListener& input = window_->NoteInput();
+    std::thread keyboard([&input] {
+        for (const int note : {36, 40, 43}) { // a C major triad below the guitar's range
+            input.NoteOn(0, note, 90);
+        }
+    });
+    keyboard.join();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !Matches().isEmpty(); }));
+    EXPECT_EQ(Matches(), QStringList{QStringLiteral("C Major (1-3-5)")});
+    EXPECT_EQ(Line(1), QStringLiteral("C Major"));
+    EXPECT_EQ(window_->Neck()->Board().MIDICode(), "48~52~55");
+
+    for (const int note : {36, 40, 43}) {
+        input.NoteOff(0, note);
+    }
+    input.NoteOn(0, 43, 90); // G, B, D and F held together: G 7
+    input.NoteOn(0, 47, 90);
+    input.NoteOn(0, 50, 90);
+    input.NoteOn(0, 53, 90);
+    EXPECT_TRUE(QTest::qWaitFor([this] {
+        return Matches().contains(QStringLiteral("G 7 (1-3-5-b7)"));
+    })) << Matches().join(QStringLiteral(", ")).toStdString();
+
+    // Clearing the fretboard forgets keys whose release never came.
+    Click(QStringLiteral("cmdClearFretboard"));
+    input.NoteOn(0, 45, 90);
+    input.NoteOn(0, 48, 90);
+    input.NoteOn(0, 52, 90);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Line(1) == QStringLiteral("A Minor"); }))
+        << Line(1).toStdString();
+}
+
+TEST_F(GeneratorTest, HeldChordLeavesTheChordDictionaryAlone) {
+    Start();
+    Click(QStringLiteral("Key/cmdKey2"));
+    const std::string shown = window_->Neck()->Board().MIDICode();
+    for (const int note : {48, 52, 55}) {
+        window_->NoteInput().NoteOn(0, note, 90);
+    }
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window_->Neck()->Board().MIDICode(), shown);
+    EXPECT_TRUE(Matches().isEmpty());
 }
 
 TEST_F(GeneratorTest, NamesTheChordOfClickedFrets) {

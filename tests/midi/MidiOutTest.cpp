@@ -114,6 +114,31 @@ TEST(MidiOutDevices, WithoutAnOutputEveryMessageIsLost) {
     EXPECT_TRUE(synth.Messages().empty());
 }
 
+// Programs listening to the program's own port follow the player whichever device sounds,
+// and a port that is the open device hears each message once.
+TEST(MidiOutDevices, OwnPortHearsEveryMessageOnceWhicheverDeviceIsOpen) {
+    RecordingBackend synth({"Built-in"});
+    RecordingBackend ports({"Port A"});
+    RecordingBackend ownPort({"Fretlore Pro"});
+    ASSERT_TRUE(ownPort.Open(0));
+    MidiOutput output(&synth, &ports);
+    output.SetEcho(&ownPort);
+    ASSERT_TRUE(output.OpenDevice(kSynthesizerDevice).Ok());
+    output.NoteOn(0, 60, 100);
+    output.NoteOnAt(0, 64, 100, PlayerTime(5));
+    EXPECT_EQ(Words(ownPort.Messages()), Words(synth.Messages()));
+    EXPECT_EQ(ownPort.Messages().size(), 2U);
+
+    output.SetEcho(&ports);
+    ASSERT_TRUE(output.OpenDevice(0).Ok());
+    output.NoteOn(0, 67, 100);
+    EXPECT_EQ(ports.NotesStruck(), std::vector<int>{67});
+
+    output.UseBackends(nullptr, nullptr); // the echo goes with the backends
+    output.NoteOn(0, 69, 100);
+    EXPECT_EQ(ownPort.Messages().size(), 2U);
+}
+
 using MidiOutMessages = RecordingDeviceTest;
 
 TEST_F(MidiOutMessages, ChannelMessagesArePackedStatusFirst) {

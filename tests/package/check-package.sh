@@ -43,7 +43,7 @@ depends=$(dpkg-deb --field "$deb" Depends)
 echo "Depends: $depends"
 [[ $depends == *"timgm6mb-soundfont | sf2-soundfont-gm"* ]] ||
   fail "the built-in synthesizer's SoundFont is not a dependency"
-for runtime in libqt6widgets6 libfluidsynth3 librtmidi6 qt6-qpa-plugins; do
+for runtime in libqt6widgets6 libfluidsynth3 libasound2 qt6-qpa-plugins; do
   [[ $depends == *"$runtime"* ]] || fail "the package does not depend on $runtime"
 done
 # Only what the programs run with: nothing a build needs.

@@ -1,18 +1,15 @@
 #pragma once
 
 #include "midi/MidiBackend.h"
+#include "midi/backends/SequencerClient.h"
 
-#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-class RtMidiOut;
-
-namespace fretlore {
-class TimedSender;
-}
-
-// The ALSA sequencer's writable ports: sound cards, hardware synths and other programs.
+// The ALSA sequencer's writable ports: sound cards, hardware synths and other programs. The
+// program's own port "Fretlore Pro" stays for as long as the backend does, so other programs
+// can listen to whatever the player plays; opening a device joins that port to it.
 namespace fretlore {
 
 class PortBackend final : public MidiBackend {
@@ -29,25 +26,23 @@ public:
     bool Close() override;
     // A port that is listed but will not open has turned the connection away.
     OpenProblem LastOpenProblem() const override { return {OpenFailure::kPortRefused, {}}; }
-    bool IsOpen() const override;
-    void Send(std::uint32_t message) override;
-    // The port library has no schedule of its own: a sender thread passes each message on at
-    // its time, and every message leaves from that one thread, in order.
-    void SendAt(std::uint32_t message, PlayerTime at) override;
-    void CancelScheduled() override;
+    bool IsOpen() const override { return open_.has_value(); }
+    // Every message reaches the programs listening to the program's own port, and the open
+    // device when there is one. Messages handed over ahead wait on the sequencer's queue, which
+    // starts them on time.
+    void Send(std::uint32_t message) override { client_.Send(message); }
+    void SendAt(std::uint32_t message, PlayerTime at) override { client_.SendAt(message, at); }
+    void CancelScheduled() override { client_.CancelScheduled(); }
 
     // True when the sequencer could be reached at all.
-    bool HasSequencer() const { return out_ != nullptr; }
-
-    // The port library's error reports arrive here instead of on the terminal.
-    void MarkFailed() { failed_ = true; }
+    bool HasSequencer() const { return client_.Exists(); }
+    // The notes a keyboard or a MIDI guitar plays into the program's input port.
+    MidiInput& Input() { return client_; }
+    SequencerClient& Client() { return client_; }
 
 private:
-    void SendNow(std::uint32_t message);
-
-    std::unique_ptr<RtMidiOut> out_;
-    std::unique_ptr<TimedSender> sender_; // while a port is open
-    bool failed_ = false;
+    SequencerClient client_;
+    std::optional<SequencerClient::Destination> open_;
 };
 
 } // namespace fretlore

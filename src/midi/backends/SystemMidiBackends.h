@@ -15,11 +15,15 @@ class SystemMidiBackends {
 public:
     // `chosenSoundFont`: the guitarist's own SoundFont, used when it is a file.
     explicit SystemMidiBackends(const std::string& chosenSoundFont = {})
-        : synth_(SynthOptions{{}, chosenSoundFont, {}, {}, {}}) {}
+        : synth_(SynthOptions{{}, chosenSoundFont, {}, {}, {}}) {
+        output_.SetEcho(&ports_);
+    }
     SystemMidiBackends(const SystemMidiBackends&) = delete;
     SystemMidiBackends& operator=(const SystemMidiBackends&) = delete;
 
     MidiOutput& Output() { return output_; }
+    // Notes from a keyboard or a MIDI guitar connected to the program's input port.
+    MidiInput& Input() { return ports_.Input(); }
 
 private:
     SynthBackend synth_;
