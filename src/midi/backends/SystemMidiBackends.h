@@ -15,13 +15,21 @@ class SystemMidiBackends {
 public:
     // `chosenSoundFont`: the guitarist's own SoundFont, used when it is a file.
     explicit SystemMidiBackends(const std::string& chosenSoundFont = {})
-        : synth_(SynthOptions{{}, chosenSoundFont, {}, {}, {}}) {}
+        : synth_(WithSoundFont(chosenSoundFont)) {}
+    // The guitarist's audio settings: SoundFont, sound system, sound card and buffer.
+    explicit SystemMidiBackends(const SynthOptions& options) : synth_(options) {}
     SystemMidiBackends(const SystemMidiBackends&) = delete;
     SystemMidiBackends& operator=(const SystemMidiBackends&) = delete;
 
     MidiOutput& Output() { return output_; }
 
 private:
+    static SynthOptions WithSoundFont(const std::string& chosenSoundFont) {
+        SynthOptions options;
+        options.chosenSoundFont = chosenSoundFont;
+        return options;
+    }
+
     SynthBackend synth_;
     PortBackend ports_;
     // Declared after the backends: it closes its open device before they go.
