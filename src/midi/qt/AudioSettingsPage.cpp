@@ -126,6 +126,11 @@ QWidget* AudioSettingsPage::FirstControl() const {
     return cboDriver_;
 }
 
+std::vector<QWidget*> AudioSettingsPage::KeyboardOrder() const {
+    return {cboDriver_, cboDevice_,    cboBuffer_,   txtSoundFont_,
+            btnBrowse_, btnAutomatic_, btnTestChord_};
+}
+
 void AudioSettingsPage::ShowSaved() {
     const QString driver = Stored(settings::kAudioDriver);
     SelectValue(*cboDriver_, IsChoosableAudioDriver(driver.toStdString()) ? driver : kAutomatic,

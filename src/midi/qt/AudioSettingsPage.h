@@ -5,6 +5,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 class QComboBox;
 class QLineEdit;
@@ -39,6 +40,8 @@ public:
     QPushButton* TestChordButton() const { return btnTestChord_; }
     // The first control, for the keyboard focus when the page shows.
     QWidget* FirstControl() const;
+    // The controls in the order the Tab key visits them, top to bottom.
+    std::vector<QWidget*> KeyboardOrder() const;
 
 private:
     void BrowseSoundFont();

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
+#include <vector>
 
 namespace fretlore {
 
@@ -50,8 +51,8 @@ frmMaint::frmMaint(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), lblCaption_(new QLabel(this)),
       lst_(new QListWidget(this)), btnOk_(new QPushButton(tr("OK"), this)),
       btnPreview_(new QPushButton(tr("Preview"), this)),
-      btnAudio_(new QPushButton(tr("Audio..."), this)),
-      btnCancel_(new QPushButton(tr("Cancel"), this)), audioPage_(new AudioSettingsPage(this)),
+      btnAudio_(new QPushButton(tr("&Audio..."), this)),
+      btnCancel_(new QPushButton(tr("&Cancel"), this)), audioPage_(new AudioSettingsPage(this)),
       testChordEnd_(new QTimer(this)) {
     setObjectName(QStringLiteral("frmMaint"));
     setModal(true);
@@ -98,6 +99,15 @@ frmMaint::frmMaint(QWidget* parent)
     btnCancel_->setAutoDefault(false);
     btnCancel_->hide();
 
+    // The keyboard goes through the list or the page first, then the buttons in their rows.
+    QWidget* previous = lst_;
+    std::vector<QWidget*> order = audioPage_->KeyboardOrder();
+    order.insert(order.end(), {btnPreview_, btnAudio_, btnOk_, btnCancel_});
+    for (QWidget* next : order) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
+
     testChordEnd_->setSingleShot(true);
     testChordEnd_->setInterval(kTestChordMilliseconds);
 
@@ -138,7 +148,7 @@ void frmMaint::ShowAudioPage(bool show) {
     lst_->setVisible(!show);
     audioPage_->setVisible(show);
     lblCaption_->setText(show ? tr(" Audio Settings:") : tr(" Device List:"));
-    btnAudio_->setText(show ? tr("Devices...") : tr("Audio..."));
+    btnAudio_->setText(show ? tr("De&vices...") : tr("&Audio..."));
     btnAudio_->setAccessibleName(show ? tr("Device list") : tr("Audio settings"));
     if (show) {
         audioPage_->FirstControl()->setFocus(Qt::OtherFocusReason);
