@@ -241,11 +241,11 @@ void frmMaint::TestDeviceOpened(const MidiDeviceResult& result) {
         return; // pressed again: the later opening plays
     }
     testDeviceOpen_ = result.Ok();
+    if (ending_) {
+        return; // the chooser is closing: nothing to play and nobody to tell
+    }
     if (!result.Ok()) {
         ShowDeviceNotice(this, result, true);
-        return;
-    }
-    if (ending_) {
         return;
     }
     MIDI_OUT::ProgramChange(kPlayerChannel, kGeneralMidiBank, settings::Int(settings::kLastSound));
