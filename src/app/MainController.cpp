@@ -13,6 +13,7 @@
 #include "engine/clsCalculator.h"
 #include "midi/InstrumentList.h"
 #include "midi/MidiOut.h"
+#include "midi/SynthOptions.h"
 #include "midi/backends/SystemMidiBackends.h"
 #include "midi/qt/DeviceErrorBox.h"
 #include "midi/qt/ctlMIDI.h"
@@ -277,7 +278,7 @@ void MainController::StartDevices() {
     }
     devicesStarted_ = true;
     if (ownMidiDevices_ && !midiBackends_) {
-        midiBackends_ = std::make_unique<SystemMidiBackends>(settings::Text(settings::kSoundFont));
+        midiBackends_ = std::make_unique<SystemMidiBackends>(SynthOptionsFromSettings());
         midiBackends_->Input().SetListener(noteListener_);
     }
     player_->InitDev(devices_);

@@ -10,6 +10,7 @@
 #include "midi/MidiPlayer.h"
 #include "midi/PlayRecording.h"
 #include "midi/StandardMidiFile.h"
+#include "midi/SynthOptions.h"
 #include "midi/backends/SystemMidiBackends.h"
 #include "midi/backends/WaveRender.h"
 
@@ -92,7 +93,7 @@ int PlayToFile(const CommandLine& line, const Streams& io, const PlayOptions& op
 
 int PlayOnDevice(const Streams& io, const std::string& deviceText, const PlayOptions& options,
                  bool scale, const std::string& code) {
-    SystemMidiBackends backends(settings::Text(settings::kSoundFont));
+    SystemMidiBackends backends(SynthOptionsFromSettings());
     MidiOutput& output = backends.Output();
     const std::vector<MidiDeviceEntry> devices = output.DeviceList();
     std::vector<std::string> ids;

@@ -6,8 +6,9 @@ namespace fretlore {
 
 std::span<const char* const> CoreMessagesWithBlanks() {
     static constexpr std::array kMessages = {
-        kChartExistsMessage,   kChartNameSlashMessage,  kChartNameDotsMessage,
-        kChartNameLongMessage, kChartUnreadableMessage, kChartLineMessage,
+        kChartExistsMessage,       kChartNameSlashMessage,  kChartNameDotsMessage,
+        kChartNameLongMessage,     kChartUnreadableMessage, kChartLineMessage,
+        kSoundFontUnusableMessage,
     };
     return kMessages;
 }

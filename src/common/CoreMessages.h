@@ -29,6 +29,8 @@ inline constexpr const char* kChartUnreadableMessage =
     CORE_TRANSLATE_NOOP("CoreMessage", "It could not be read (%1).");
 inline constexpr const char* kChartLineMessage = CORE_TRANSLATE_NOOP(
     "CoreMessage", "Its line \"%1\" is not a chord, a scale, a note map or a description.");
+inline constexpr const char* kSoundFontUnusableMessage =
+    CORE_TRANSLATE_NOOP("CoreMessage", "The SoundFont file \"%1\" cannot be used: %2.");
 
 // Every message above, for the window to know a filled one again by its fixed words.
 std::span<const char* const> CoreMessagesWithBlanks();

@@ -101,6 +101,44 @@ std::error_code ReadRegularFile(const std::string& path, std::size_t cap, std::s
     }
 }
 
+std::error_code ReadFileHead(const std::string& path, std::size_t count, std::string& bytes) {
+    bytes.clear();
+    if (path.empty()) {
+        return std::make_error_code(std::errc::no_such_file_or_directory);
+    }
+    const OpenFile file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (file.Fd() < 0) {
+        return LastError();
+    }
+    struct stat info {};
+    if (::fstat(file.Fd(), &info) != 0) {
+        return LastError();
+    }
+    if (!S_ISREG(info.st_mode)) {
+        return S_ISDIR(info.st_mode) ? std::make_error_code(std::errc::is_a_directory)
+                                     : make_error_code(FileReadError::NotRegularFile);
+    }
+    bytes.resize(count);
+    std::size_t have = 0;
+    while (have < count) {
+        const ssize_t got = ::read(file.Fd(), bytes.data() + have, count - have);
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            const std::error_code error = LastError();
+            bytes.clear();
+            return error;
+        }
+        if (got == 0) {
+            break;
+        }
+        have += static_cast<std::size_t>(got);
+    }
+    bytes.resize(have);
+    return {};
+}
+
 PathKind KindOfPath(const std::string& path) {
     struct stat info {};
     if (path.empty() || ::stat(path.c_str(), &info) != 0) {

@@ -31,6 +31,12 @@ inline constexpr std::size_t kPageCap = 8u * 1024u * 1024u;
 // `bytes` is empty and the error says why.
 std::error_code ReadRegularFile(const std::string& path, std::size_t cap, std::string& bytes);
 
+// Reads no more than the first `count` bytes of a regular file into `bytes`: enough to tell
+// what kind of file a large one (a SoundFont of hundreds of megabytes) is without loading it.
+// Refuses what ReadRegularFile refuses, except that no file is too large. A file shorter than
+// `count` gives all it has.
+std::error_code ReadFileHead(const std::string& path, std::size_t count, std::string& bytes);
+
 // What is at `path` when it is followed through its links, without opening it.
 enum class PathKind { Missing, RegularFile, Folder, Other, Unreadable };
 PathKind KindOfPath(const std::string& path);

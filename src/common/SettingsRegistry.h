@@ -54,13 +54,22 @@ inline constexpr Key kChartName{"ChartName", Type::Text, ""};
 // A sound font the built-in synthesizer plays instead of the one it finds itself.
 inline constexpr Key kSoundFont{"SoundFont", Type::Text, ""};
 
+// How the built-in synthesizer reaches the speakers: the sound system ("Automatic" tries each
+// in turn, or one of pulseaudio, jack, pipewire, alsa, tried alone), the sound card the sound
+// goes to when it goes straight to ALSA ("Automatic" or the card's ALSA name), and the frames
+// handed over at a time ("Automatic" or 64 to 2048).
+inline constexpr Key kAudioDriver{"AudioDriver", Type::Text, "Automatic"};
+inline constexpr Key kAudioDevice{"AudioDevice", Type::Text, "Automatic"};
+inline constexpr Key kAudioBufferSize{"AudioBufferSize", Type::Text, "Automatic"};
+
 // Whether the notice that a MIDI device cannot sound stays away at start.
 inline constexpr Key kHideDeviceError{"HideDeviceError", Type::Bool, "False"};
 
-inline constexpr std::array<Key, 17> kAllKeys = {
-    kFirst,       kTune,          kLastSound,       kDev,        kStrum, kTempo,
-    kFretNumbers, kStringNumbers, kTabWindow,       kTabWinDock, kTOD,   kChartFile,
-    kChartName,   kSoundFont,     kHideDeviceError, kLeftHanded, kZoom};
+inline constexpr std::array<Key, 20> kAllKeys = {
+    kFirst,      kTune,        kLastSound,     kDev,         kStrum,
+    kTempo,      kFretNumbers, kStringNumbers, kTabWindow,   kTabWinDock,
+    kTOD,        kChartFile,   kChartName,     kSoundFont,   kHideDeviceError,
+    kLeftHanded, kZoom,        kAudioDriver,   kAudioDevice, kAudioBufferSize};
 
 std::string Text(const Key& key);
 int Int(const Key& key);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "midi/PlayerClock.h"
+#include "midi/SynthOptions.h"
 
 #include <cstdint>
 #include <string>
@@ -60,6 +61,10 @@ public:
 
     // Takes back every message handed over that has not sounded yet (the Stop button).
     virtual void CancelScheduled() {}
+
+    // The guitarist's audio settings, taken at the next Open (a device already open keeps
+    // playing as it is). Only a synthesizer has any use for them.
+    virtual void UseSynthOptions(const SynthOptions& options) { static_cast<void>(options); }
 };
 
 // How many bytes a short message with this status byte carries on the wire (program change

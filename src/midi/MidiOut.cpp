@@ -38,6 +38,10 @@ void FillDeviceList(DeviceListControl& list) {
     }
 }
 
+void UseSynthOptions(const SynthOptions& options) {
+    ActiveMidiOutput().UseSynthOptions(options);
+}
+
 MidiDeviceResult OpenDevice(int deviceId) {
     return ActiveMidiOutput().OpenDevice(deviceId);
 }

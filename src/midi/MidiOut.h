@@ -40,6 +40,9 @@ namespace MIDI_OUT {
 std::vector<MidiDeviceEntry> DeviceList();
 void FillDeviceList(DeviceListControl& list);
 
+// The built-in synthesizer's audio settings, taken when it opens next.
+void UseSynthOptions(const SynthOptions& options);
+
 MidiDeviceResult OpenDevice(int deviceId);
 MidiDeviceResult CloseDevice();
 bool IsDeviceOpen();

@@ -48,6 +48,12 @@ void MidiOutput::UseBackends(MidiBackend* synthesizer, MidiBackend* ports) {
     ports_ = ports;
 }
 
+void MidiOutput::UseSynthOptions(const SynthOptions& options) {
+    if (synthesizer_ != nullptr) {
+        synthesizer_->UseSynthOptions(options);
+    }
+}
+
 std::vector<MidiDeviceEntry> MidiOutput::DeviceList() const {
     std::vector<MidiDeviceEntry> entries;
     if (synthesizer_ != nullptr) {

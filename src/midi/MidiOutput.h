@@ -68,6 +68,9 @@ public:
 
     std::vector<MidiDeviceEntry> DeviceList() const;
 
+    // Hands the audio settings to the built-in synthesizer, which takes them when it opens next.
+    void UseSynthOptions(const SynthOptions& options);
+
     // Closes the open device, then opens `deviceId`. A device replaced this way is closed
     // without a report: the guitarist has moved on from it.
     MidiDeviceResult OpenDevice(int deviceId);

@@ -45,6 +45,14 @@ public:
     // Forgets every message kept for a time after the clock's present.
     void CancelScheduled() override;
 
+    // Kept for tests to read, as a synthesizer would take them at its next opening.
+    void UseSynthOptions(const SynthOptions& options) override {
+        synthOptions_ = options;
+        ++synthOptionsHanded_;
+    }
+    const SynthOptions& LastSynthOptions() const { return synthOptions_; }
+    int SynthOptionsHanded() const { return synthOptionsHanded_; }
+
     const std::vector<TimedMessage>& Messages() const { return messages_; }
     // The note of every note-on kept, in the order struck.
     std::vector<int> NotesStruck() const;
@@ -62,6 +70,8 @@ private:
     std::vector<TimedMessage> messages_;
     bool open_ = false;
     std::size_t openedIndex_ = 0;
+    SynthOptions synthOptions_;
+    int synthOptionsHanded_ = 0;
 };
 
 } // namespace fretlore

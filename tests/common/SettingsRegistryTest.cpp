@@ -38,6 +38,9 @@ const KeyRow kKeyRows[] = {
     {"HideDeviceError", Type::Bool, "False"},
     {"LeftHanded", Type::Bool, "False"},
     {"Zoom", Type::Int, "100", 100, 300},
+    {"AudioDriver", Type::Text, "Automatic"},
+    {"AudioDevice", Type::Text, "Automatic"},
+    {"AudioBufferSize", Type::Text, "Automatic"},
 };
 
 class SettingsRegistryTest : public ::testing::Test {

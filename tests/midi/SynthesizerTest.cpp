@@ -142,6 +142,29 @@ TEST(SynthesizerWithoutSound, StillListedAndFailsWithItsCause) {
     EXPECT_TRUE(prompter.shown.empty()); // the window shows the box, not the output
 }
 
+// The audio settings chosen in the window reach the synthesizer the next time it opens: the
+// sound system chosen is tried alone, and the SoundFont chosen is the one loaded.
+TEST(SynthesizerWithoutSound, TakesTheAudioSettingsAtItsNextOpening) {
+    SynthOptions options;
+    options.audioDrivers = {"no-such-sound-server"};
+    SynthBackend synth(options);
+    SynthOptions chosen;
+    chosen.audioDrivers = {"another-missing-server"};
+    synth.UseSynthOptions(chosen);
+    EXPECT_FALSE(synth.IsOpen());
+    ASSERT_FALSE(synth.Open(0));
+    EXPECT_EQ(synth.LastOpenProblem().detail, "tried another-missing-server");
+
+    TempFolder folder;
+    SynthOptions rendered;
+    rendered.renderedByCaller = true;
+    rendered.soundFont = folder.Str() + "none.sf2";
+    synth.UseSynthOptions(rendered);
+    ASSERT_FALSE(synth.Open(0));
+    EXPECT_EQ(synth.LastOpenProblem().kind, OpenFailure::kNoSoundFont);
+    EXPECT_EQ(synth.LastOpenProblem().detail, "tried " + folder.Str() + "none.sf2");
+}
+
 struct StartedNote {
     std::uint32_t message;
     std::int64_t stamped, started;

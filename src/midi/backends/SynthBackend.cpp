@@ -106,7 +106,8 @@ void SendToSynth(fluid_synth_t* synth, std::uint32_t message) {
     }
 }
 
-SynthBackend::SynthBackend(SynthOptions options) : options_(std::move(options)) {
+SynthBackend::SynthBackend(SynthOptions options)
+    : options_(options), nextOptions_(std::move(options)) {
     SilenceSynthesizerLog();
     NameTheSoundStream();
 }
@@ -214,6 +215,10 @@ std::string Joined(const std::vector<std::string>& items, const char* separator)
 bool SynthBackend::Open(std::size_t index) {
     Release();
     problem_ = {};
+    {
+        const std::lock_guard lock(nextOptionsGuard_);
+        options_ = nextOptions_;
+    }
     if (index != 0) {
         problem_ = {OpenFailure::kNoAudioOutput, {}};
         return false;
@@ -227,7 +232,12 @@ bool SynthBackend::Open(std::size_t index) {
     // note is more than a third of a millisecond from its time. The periods keep their length
     // in time, so the sound server is woken no more often.
     fluid_settings_setnum(settings_, "synth.sample-rate", kSampleRate);
-    fluid_settings_setint(settings_, "audio.period-size", kPeriodFrames);
+    // A buffer size the guitarist chose (a busy computer that crackles) overrides the period.
+    fluid_settings_setint(settings_, "audio.period-size",
+                          options_.periodSize > 0 ? options_.periodSize : kPeriodFrames);
+    if (!options_.audioDevice.empty()) {
+        SetTextIfKnown(settings_, "audio.alsa.device", options_.audioDevice.c_str());
+    }
     SetTextIfKnown(settings_, "audio.jack.id", kClientName);
     SetTextIfKnown(settings_, "audio.pulseaudio.media-role", "music");
     SetTextIfKnown(settings_, "audio.pipewire.media-role", "Music");
@@ -358,6 +368,11 @@ void SynthBackend::SendAt(std::uint32_t message, PlayerTime at) {
         return;
     }
     schedule_->Add(*sample, message);
+}
+
+void SynthBackend::UseSynthOptions(const SynthOptions& options) {
+    const std::lock_guard lock(nextOptionsGuard_);
+    nextOptions_ = options;
 }
 
 void SynthBackend::CancelScheduled() {

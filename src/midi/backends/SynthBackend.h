@@ -2,9 +2,11 @@
 
 #include "midi/BlockSchedule.h"
 #include "midi/MidiBackend.h"
+#include "midi/SynthOptions.h"
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,18 +41,6 @@ bool JackServerRuns();
 std::vector<std::string> DefaultAudioDrivers(const std::vector<std::string>& compiledIn,
                                              bool jackRuns);
 
-struct SynthOptions {
-    std::string soundFont;                 // empty: DefaultSoundFontPath(chosen) when opening
-    std::string chosenSoundFont;           // the guitarist's own choice, used when it is a file
-    std::vector<std::string> audioDrivers; // tried in order; empty: DefaultAudioDrivers
-    // Further synthesizer settings by name (for example where the "file" driver writes).
-    std::vector<std::pair<std::string, std::string>> textSettings;
-    std::vector<std::pair<std::string, int>> numberSettings;
-    // No sound driver at all: the owner renders the sound with RenderInto, at its own pace
-    // (a measuring program playing the part of the sound card).
-    bool renderedByCaller = false;
-};
-
 // Passes one packed short message to a synthesizer.
 void SendToSynth(_fluid_synth_t* synth, std::uint32_t message);
 
@@ -72,6 +62,8 @@ public:
     // program (the "file" driver) plays it at once instead.
     void SendAt(std::uint32_t message, PlayerTime at) override;
     void CancelScheduled() override;
+    // Taken at the next Open, which may run on another thread meanwhile.
+    void UseSynthOptions(const SynthOptions& options) override;
 
     // The rate the open synthesizer renders at, in samples a second; 0 when closed.
     int SampleRate() const { return schedule_ ? schedule_->SampleRate() : 0; }
@@ -99,7 +91,9 @@ private:
     void Release();
     std::string SoundFontsTried(const std::string& failed) const;
 
-    SynthOptions options_;
+    SynthOptions options_;        // the options of the opening in progress or the open device
+    std::mutex nextOptionsGuard_; // the window hands options over while a worker opens
+    SynthOptions nextOptions_;
     _fluid_hashtable_t* settings_ = nullptr;
     _fluid_synth_t* synth_ = nullptr;
     _fluid_audio_driver_t* driver_ = nullptr;

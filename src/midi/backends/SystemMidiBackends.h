@@ -15,7 +15,11 @@ class SystemMidiBackends {
 public:
     // `chosenSoundFont`: the guitarist's own SoundFont, used when it is a file.
     explicit SystemMidiBackends(const std::string& chosenSoundFont = {})
-        : synth_(SynthOptions{{}, chosenSoundFont, {}, {}, {}}) {
+        : synth_(WithSoundFont(chosenSoundFont)) {
+        output_.SetEcho(&ports_);
+    }
+    // The guitarist's audio settings: SoundFont, sound system, sound card and buffer.
+    explicit SystemMidiBackends(const SynthOptions& options) : synth_(options) {
         output_.SetEcho(&ports_);
     }
     SystemMidiBackends(const SystemMidiBackends&) = delete;
@@ -26,6 +30,12 @@ public:
     MidiInput& Input() { return ports_.Input(); }
 
 private:
+    static SynthOptions WithSoundFont(const std::string& chosenSoundFont) {
+        SynthOptions options;
+        options.chosenSoundFont = chosenSoundFont;
+        return options;
+    }
+
     SynthBackend synth_;
     PortBackend ports_;
     // Declared after the backends: it closes its open device before they go.

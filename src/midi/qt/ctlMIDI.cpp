@@ -206,6 +206,8 @@ void ctlMIDI::OpenChooser(frmMaint::ListMode mode) {
     if (mode == frmMaint::kDevices) {
         WaitForDevice(); // the list shows while no device is open, nor opening
     }
+    const bool deviceWasOpen = MIDI_OUT::IsDeviceOpen();
+    const int deviceWas = MIDI_OUT::OpenDeviceId();
     auto* chooser = new frmMaint(window());
     frmMaint_ = chooser;
     connect(chooser, &frmMaint::OnUnload, this, [this] { frmMaint_ = nullptr; });
@@ -220,8 +222,11 @@ void ctlMIDI::OpenChooser(frmMaint::ListMode mode) {
     } else {
         chooser->LoadStrums();
     }
-    chooser->exec();
+    const int answer = chooser->exec();
     delete chooser;
+    if (mode == frmMaint::kDevices && answer == QDialog::Rejected && deviceWasOpen) {
+        OpenDevice(deviceWas); // Cancel: the device the guitarist had plays on
+    }
 }
 
 void ctlMIDI::SaveDevice(int deviceId, int row) {
