@@ -365,9 +365,16 @@ protected:
         PortBackend noSequencer("/nonexistent/snd/seq");
         const ScopedInstall backends =
             asPort ? Backends(noSequencer, noted) : Backends(noted, noSequencer);
+        StartSilently(cause, false);
+        EXPECT_NE(noted.openedOn, std::thread::id());
+        EXPECT_NE(noted.openedOn, std::this_thread::get_id());
+    }
+
+    // The window with the devices installed by the test, or with its own (`ownDevices`).
+    void StartSilently(const QString& cause, bool ownDevices) {
         settings::WriteInt(settings::kTOD, 0);
         window_ = std::make_unique<frmMain>(WindowTestDictionaries());
-        window_->Controller().SetOwnMidiDevices(false);
+        window_->Controller().SetOwnMidiDevices(ownDevices);
         window_->Load();
         EXPECT_FALSE(window_->Controller().DevicesStarted());
         window_->show();
@@ -375,8 +382,6 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor([this] { return window_->Controller().DevicesStarted(); }));
         EXPECT_TRUE(window_->isVisible());
         window_->Player()->WaitForDevice();
-        EXPECT_NE(noted.openedOn, std::thread::id());
-        EXPECT_NE(noted.openedOn, std::this_thread::get_id());
         EXPECT_FALSE(MIDI_OUT::IsDeviceOpen());
         EXPECT_TRUE(prompter_.shown.empty()); // nothing modal
         if (settings::Bool(settings::kHideDeviceError)) {
@@ -432,6 +437,17 @@ TEST_F(SilentStart, AMissingSoundFontIsNamedWithThePathTried) {
     options.textSettings = {{"audio.file.name", (dataDir_.Path() / "out.raw").string()}};
     SynthBackend synth(options);
     StartWithout(synth, QString::fromStdString("no SoundFont found (tried " + gone + ")"));
+}
+
+// The window's own devices come from its sound module: without it the window works in silence
+// and says which file it looked for.
+TEST_F(SilentStart, AMissingSoundModuleIsNamed) {
+    const std::string gone = (dataDir_.Path() / "fretlore-sound.so").string();
+    ScopedEnvironment module("FRETLORE_SOUND_MODULE", gone);
+    StartSilently(QString::fromStdString("the program's sound module could not be loaded (not "
+                                         "found: tried " +
+                                         gone + ")"),
+                  true);
 }
 
 TEST_F(SilentStart, ASoundServerThatHangsUpIsNamed) {

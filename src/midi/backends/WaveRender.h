@@ -1,6 +1,7 @@
 #pragma once
 
 #include "midi/RecordingBackend.h"
+#include "midi/WaveRenderResult.h"
 
 #include <string>
 #include <vector>
@@ -8,13 +9,6 @@
 // Renders played messages offline through the built-in synthesizer into a WAV file, with no
 // sound card involved.
 namespace fretlore {
-
-inline constexpr int kWaveSampleRate = 44100;
-
-struct WaveRenderResult {
-    bool ok = false;
-    std::string error; // why it failed, for the command line
-};
 
 // 16-bit stereo samples of the messages played at their times (relative to the first message),
 // followed by `tailSeconds` for the last notes to ring out.
