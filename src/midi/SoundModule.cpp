@@ -48,7 +48,13 @@ SoundModuleLoad LoadFrom(const std::string& path) {
 
 std::vector<std::string> SoundModuleCandidates(const std::string& ownPath) {
     if (const char* chosen = std::getenv(kSoundModuleVariable); chosen != nullptr && *chosen) {
-        return {chosen};
+        std::error_code error;
+        const fs::path absolute = fs::absolute(chosen, error);
+        return {error ? std::string(chosen) : absolute.string()};
+    }
+    // A program that cannot tell where it runs from never loads a module from the current folder.
+    if (ownPath.empty()) {
+        return {};
     }
     const fs::path folder = fs::path(ownPath).parent_path();
     return {
@@ -86,6 +92,9 @@ SoundModuleLoad LoadSoundModule() {
             loaded.emplace(candidate, load.factory);
         }
         return load;
+    }
+    if (candidates.empty()) {
+        return {nullptr, {OpenFailure::kNoSoundModule, "the program's own folder is unknown"}};
     }
     return {nullptr, {OpenFailure::kNoSoundModule, "not found: tried " + Joined(candidates)}};
 }
