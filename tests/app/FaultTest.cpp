@@ -16,6 +16,7 @@
 #include <QSignalSpy>
 #include <atomic>
 #include <cstdlib>
+#include <dlfcn.h>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -352,6 +353,37 @@ public:
 private:
     MidiBackend& inner_;
 };
+
+// The window's own devices come from its sound module, loaded by the opening thread once the
+// window shows: what the window plays reaches the module's synthesizer, and closing the window
+// closes it.
+TEST_F(FaultTest, TheWindowPlaysThroughItsSoundModule) {
+    void* module = dlopen(FRETLORE_TEST_SOUND_MODULE, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(module, nullptr) << dlerror();
+    using Lend = void (*)(MidiBackend*);
+    const auto lend = reinterpret_cast<Lend>(dlsym(module, "fretlore_lend_synthesizer"));
+    ASSERT_NE(lend, nullptr);
+    ThreadNotingBackend noted(midi_);
+    lend(&noted);
+    const ScopedInstall returned([] {},
+                                 [&] {
+                                     window_.reset();
+                                     lend(nullptr);
+                                 });
+    ScopedEnvironment chosen("FRETLORE_SOUND_MODULE", FRETLORE_TEST_SOUND_MODULE);
+    settings::WriteInt(settings::kTOD, 0);
+    window_ = std::make_unique<frmMain>(WindowTestDictionaries());
+    window_->Load();
+    window_->show();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return window_->Controller().DevicesStarted(); }));
+    window_->Player()->WaitForDevice();
+    EXPECT_TRUE(midi_.IsOpen());
+    EXPECT_NE(noted.openedOn, std::thread::id());
+    EXPECT_NE(noted.openedOn, std::this_thread::get_id());
+    ExpectAWorkingWindow();
+    ExpectItCloses();
+    EXPECT_FALSE(midi_.IsOpen());
+}
 
 // The synthesizer cannot sound. The window comes first and loads without touching it; once the
 // window shows, the synthesizer is tried away from the window's thread; one notice beside the
