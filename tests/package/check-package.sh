@@ -124,7 +124,8 @@ printf 'DESC:A chart sent by mail\r\nChord: C Major (1)~0,6,3,3,2,2,0,0,1,1,0,0\
   >"$work/from-mail"
 cp "$work/from-mail" "$work/Blues.cht"
 answers=$(env -u FRETLORE_HELP_DIR -u FRETLORE_SOUND_MODULE XDG_DATA_HOME="$work/xdg" \
-  XDG_DATA_DIRS="$usr/share:/usr/share" QT_QPA_PLATFORM=offscreen "$usr/bin/installed_program_probe" "$work/Blues.cht" "$work/from-mail")
+  XDG_DATA_DIRS="$usr/share:/usr/share" QT_QPA_PLATFORM=offscreen \
+  "$usr/bin/installed_program_probe" "$work/Blues.cht" "$work/from-mail")
 rm "$usr/bin/installed_program_probe"
 echo "$answers"
 grep -qxF "help: $usr/share/fretlore-pro/help" <<<"$answers" ||
