@@ -13,8 +13,8 @@
 #include "engine/clsCalculator.h"
 #include "midi/InstrumentList.h"
 #include "midi/MidiOut.h"
+#include "midi/SoundModuleDevices.h"
 #include "midi/SynthOptions.h"
-#include "midi/backends/SystemMidiBackends.h"
 #include "midi/qt/DeviceErrorBox.h"
 #include "midi/qt/ctlMIDI.h"
 #include "neck/Fretboard.h"
@@ -270,15 +270,16 @@ void MainController::StartPlayer(QListWidget& devices) {
     player_->TakeSound(settings::Int(settings::kLastSound));
 }
 
-// The synthesizer's libraries and SoundFont are not needed to show the window; they are reached
-// once the guitarist sees it, and the window stays usable while they load.
+// The synthesizer's and ports' libraries and the SoundFont are not needed to show the window:
+// the sound module that holds them is loaded by the opening thread when the first device opens,
+// once the guitarist sees the window, and the window stays usable while it loads.
 void MainController::StartDevices() {
     if (devicesStarted_ || unloaded_ || devices_ == nullptr) {
         return;
     }
     devicesStarted_ = true;
     if (ownMidiDevices_ && !midiBackends_) {
-        midiBackends_ = std::make_unique<SystemMidiBackends>(SynthOptionsFromSettings());
+        midiBackends_ = std::make_unique<SoundModuleDevices>(SynthOptionsFromSettings());
         midiBackends_->Input().SetListener(noteListener_);
     }
     player_->InitDev(devices_);

@@ -22,7 +22,7 @@ class ctlMIDI;
 class CurrentKeySource;
 class Fretboard;
 class MidiInputListener;
-class SystemMidiBackends;
+class SoundModuleDevices;
 
 // What the main window does, apart from how it looks: it owns the calculator and passes every
 // selection to it, keeps the current key, the note map's naming and the current chart, and
@@ -152,7 +152,7 @@ private:
     QString chartFile_;
     QString chartName_;
 
-    std::unique_ptr<SystemMidiBackends> midiBackends_;
+    std::unique_ptr<SoundModuleDevices> midiBackends_;
     ctlMIDI* player_ = nullptr;
     QListWidget* devices_ = nullptr;
     bool devicesStarted_ = false;

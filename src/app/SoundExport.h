@@ -1,7 +1,7 @@
 #pragma once
 
 #include "midi/PlayRecording.h"
-#include "midi/backends/WaveRender.h"
+#include "midi/WaveRenderResult.h"
 
 #include <QObject>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "app/WaveRenderer.h"
 
-#include "midi/backends/SynthBackend.h"
+#include "midi/SoundModule.h"
 
 namespace fretlore {
 
@@ -8,8 +8,7 @@ WaveRenderResult RenderSongToWave(const std::vector<TimedMessage>& messages,
                                   const std::string& path, const std::string& chosenSoundFont,
                                   const WaveRenderProgress& progress) {
     constexpr double kRingOutSeconds = 0.5;
-    return RenderWave(messages, path, DefaultSoundFontPath(chosenSoundFont), kRingOutSeconds,
-                      progress);
+    return RenderWaveThroughSoundModule(messages, path, chosenSoundFont, kRingOutSeconds, progress);
 }
 
 } // namespace fretlore

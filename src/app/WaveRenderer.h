@@ -1,7 +1,7 @@
 #pragma once
 
 #include "midi/RecordingBackend.h"
-#include "midi/backends/WaveRender.h"
+#include "midi/WaveRenderResult.h"
 
 #include <string>
 #include <vector>

@@ -19,7 +19,12 @@ enum class OpenFailure {
     kNoAudioOutput, // no sound server and no sound card answered
     kDeviceBusy,    // another program holds the device
     kPortRefused,   // a MIDI port turned the connection away
+    kNoSoundModule, // the program's sound module is missing or will not load
 };
+
+// The built-in synthesizer's name in the device list, the same whether or not its sound
+// libraries have been loaded yet.
+inline constexpr const char* kSynthesizerName = "Built-in Synthesizer";
 
 struct OpenProblem {
     OpenFailure kind = OpenFailure::kNone;

@@ -88,6 +88,10 @@ std::string OpenProblemText(const OpenProblem& problem) {
                tried;
     case OpenFailure::kPortRefused:
         return CORE_TRANSLATE_NOOP("CoreMessage", "the port refused the connection") + tried;
+    case OpenFailure::kNoSoundModule:
+        return CORE_TRANSLATE_NOOP("CoreMessage",
+                                   "the program's sound module could not be loaded") +
+               tried;
     }
     return {};
 }

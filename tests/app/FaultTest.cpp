@@ -16,6 +16,7 @@
 #include <QSignalSpy>
 #include <atomic>
 #include <cstdlib>
+#include <dlfcn.h>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -353,6 +354,37 @@ private:
     MidiBackend& inner_;
 };
 
+// The window's own devices come from its sound module, loaded by the opening thread once the
+// window shows: what the window plays reaches the module's synthesizer, and closing the window
+// closes it.
+TEST_F(FaultTest, TheWindowPlaysThroughItsSoundModule) {
+    void* module = dlopen(FRETLORE_TEST_SOUND_MODULE, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(module, nullptr) << dlerror();
+    using Lend = void (*)(MidiBackend*);
+    const auto lend = reinterpret_cast<Lend>(dlsym(module, "fretlore_lend_synthesizer"));
+    ASSERT_NE(lend, nullptr);
+    ThreadNotingBackend noted(midi_);
+    lend(&noted);
+    const ScopedInstall returned([] {},
+                                 [&] {
+                                     window_.reset();
+                                     lend(nullptr);
+                                 });
+    ScopedEnvironment chosen("FRETLORE_SOUND_MODULE", FRETLORE_TEST_SOUND_MODULE);
+    settings::WriteInt(settings::kTOD, 0);
+    window_ = std::make_unique<frmMain>(WindowTestDictionaries());
+    window_->Load();
+    window_->show();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return window_->Controller().DevicesStarted(); }));
+    window_->Player()->WaitForDevice();
+    EXPECT_TRUE(midi_.IsOpen());
+    EXPECT_NE(noted.openedOn, std::thread::id());
+    EXPECT_NE(noted.openedOn, std::this_thread::get_id());
+    ExpectAWorkingWindow();
+    ExpectItCloses();
+    EXPECT_FALSE(midi_.IsOpen());
+}
+
 // The synthesizer cannot sound. The window comes first and loads without touching it; once the
 // window shows, the synthesizer is tried away from the window's thread; one notice beside the
 // window names the cause without stopping anything, the Play button's tip repeats it, and a
@@ -365,9 +397,16 @@ protected:
         PortBackend noSequencer("/nonexistent/snd/seq");
         const ScopedInstall backends =
             asPort ? Backends(noSequencer, noted) : Backends(noted, noSequencer);
+        StartSilently(cause, false);
+        EXPECT_NE(noted.openedOn, std::thread::id());
+        EXPECT_NE(noted.openedOn, std::this_thread::get_id());
+    }
+
+    // The window with the devices installed by the test, or with its own (`ownDevices`).
+    void StartSilently(const QString& cause, bool ownDevices) {
         settings::WriteInt(settings::kTOD, 0);
         window_ = std::make_unique<frmMain>(WindowTestDictionaries());
-        window_->Controller().SetOwnMidiDevices(false);
+        window_->Controller().SetOwnMidiDevices(ownDevices);
         window_->Load();
         EXPECT_FALSE(window_->Controller().DevicesStarted());
         window_->show();
@@ -375,8 +414,6 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor([this] { return window_->Controller().DevicesStarted(); }));
         EXPECT_TRUE(window_->isVisible());
         window_->Player()->WaitForDevice();
-        EXPECT_NE(noted.openedOn, std::thread::id());
-        EXPECT_NE(noted.openedOn, std::this_thread::get_id());
         EXPECT_FALSE(MIDI_OUT::IsDeviceOpen());
         EXPECT_TRUE(prompter_.shown.empty()); // nothing modal
         if (settings::Bool(settings::kHideDeviceError)) {
@@ -432,6 +469,17 @@ TEST_F(SilentStart, AMissingSoundFontIsNamedWithThePathTried) {
     options.textSettings = {{"audio.file.name", (dataDir_.Path() / "out.raw").string()}};
     SynthBackend synth(options);
     StartWithout(synth, QString::fromStdString("no SoundFont found (tried " + gone + ")"));
+}
+
+// The window's own devices come from its sound module: without it the window works in silence
+// and says which file it looked for.
+TEST_F(SilentStart, AMissingSoundModuleIsNamed) {
+    const std::string gone = (dataDir_.Path() / "fretlore-sound.so").string();
+    ScopedEnvironment module("FRETLORE_SOUND_MODULE", gone);
+    StartSilently(QString::fromStdString("the program's sound module could not be loaded (not "
+                                         "found: tried " +
+                                         gone + ")"),
+                  true);
 }
 
 TEST_F(SilentStart, ASoundServerThatHangsUpIsNamed) {

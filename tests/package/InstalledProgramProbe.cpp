@@ -2,8 +2,10 @@
 // program finds from that place, one fact a line, for the package check to compare with where
 // the package put things:
 //   help: <the help book's folder, empty when none>
+//   sound module: <the sound module the window would load, empty when none>
 //   type <file>: <the file type the desktop gives the file>
 #include "app/frmHelp.h"
+#include "midi/SoundModule.h"
 
 #include <QCoreApplication>
 #include <QMimeDatabase>
@@ -12,6 +14,7 @@
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
     std::printf("help: %s\n", qPrintable(fretlore::HelpBookFolder()));
+    std::printf("sound module: %s\n", fretlore::FoundSoundModule().c_str());
     const QMimeDatabase types;
     for (int i = 1; i < argc; ++i) {
         const QString file = QString::fromLocal8Bit(argv[i]);

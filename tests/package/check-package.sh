@@ -123,12 +123,17 @@ cp "$probe" "$usr/bin/installed_program_probe"
 printf 'DESC:A chart sent by mail\r\nChord: C Major (1)~0,6,3,3,2,2,0,0,1,1,0,0\r\n' \
   >"$work/from-mail"
 cp "$work/from-mail" "$work/Blues.cht"
-answers=$(env -u FRETLORE_HELP_DIR XDG_DATA_HOME="$work/xdg" XDG_DATA_DIRS="$usr/share:/usr/share" \
-  QT_QPA_PLATFORM=offscreen "$usr/bin/installed_program_probe" "$work/Blues.cht" "$work/from-mail")
+answers=$(env -u FRETLORE_HELP_DIR -u FRETLORE_SOUND_MODULE XDG_DATA_HOME="$work/xdg" \
+  XDG_DATA_DIRS="$usr/share:/usr/share" QT_QPA_PLATFORM=offscreen \
+  "$usr/bin/installed_program_probe" "$work/Blues.cht" "$work/from-mail")
 rm "$usr/bin/installed_program_probe"
 echo "$answers"
 grep -qxF "help: $usr/share/fretlore-pro/help" <<<"$answers" ||
   fail "the window does not find the help book installed beside it"
+module=$(find "$usr/lib" -name fretlore-sound.so -path '*/fretlore-pro/*' | head -n 1)
+[ -n "$module" ] || fail "the package holds no sound module under /usr/lib/.../fretlore-pro"
+grep -qxF "sound module: $module" <<<"$answers" ||
+  fail "the window does not find the sound module installed with it"
 grep -qxF "type $work/Blues.cht: application/x-fretlore-chart" <<<"$answers" ||
   fail "a .cht file is not known as a chart"
 grep -qxF "type $work/from-mail: application/x-fretlore-chart" <<<"$answers" ||

@@ -19,8 +19,6 @@ struct _fluid_audio_driver_t;
 // or ALSA, so chords sound on a computer without a hardware MIDI synth.
 namespace fretlore {
 
-inline constexpr const char* kSynthesizerName = "Built-in Synthesizer";
-
 // The SoundFont named by the setting "SoundFont" when that file exists, else the small General
 // MIDI SoundFont where Debian installs it; empty when there is none.
 std::string DefaultSoundFontPath(const std::string& chosen);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "midi/RecordingBackend.h"
+#include "midi/WaveRenderResult.h"
 
 #include <functional>
 #include <string>
@@ -9,18 +10,6 @@
 // Renders played messages offline through the built-in synthesizer into a WAV file, with no
 // sound card involved.
 namespace fretlore {
-
-inline constexpr int kWaveSampleRate = 44100;
-
-struct WaveRenderResult {
-    bool ok = false;
-    std::string error;      // why it failed, for the command line
-    bool cancelled = false; // stopped on the way; no file was written
-};
-
-// Told how much of the song is rendered, from 0 to 1, every tenth of a second of sound; the
-// answer false stops the rendering.
-using WaveRenderProgress = std::function<bool(double done)>;
 
 // 16-bit stereo samples of the messages played at their times (relative to the first message),
 // followed by `tailSeconds` for the last notes to ring out. A long chart takes a while: it is

@@ -6,8 +6,9 @@
 #include <optional>
 #include <thread>
 
-// Opens MIDI devices away from the window's thread: the built-in synthesizer reaches the sound
-// server and loads its SoundFont, which must never hold up the window. One device opens at a
+// Opens MIDI devices away from the window's thread: the first device to open loads the sound
+// module and its libraries, and the built-in synthesizer reaches the sound server and loads its
+// SoundFont, none of which may hold up the window. One device opens at a
 // time; a device asked for meanwhile opens next (the last one asked for wins).
 namespace fretlore {
 
