@@ -1,7 +1,8 @@
 #!/bin/sh
-# Takes the README's pictures of the chord and scale modes, and of the main window at 100, 200 and
-# 300 % in a light and a dark palette, from the real program under a virtual X server, driving
-# it with the mouse and keyboard as a guitarist would.
+# Takes the README's pictures of the chord and scale modes, the File menu, the device chooser's
+# audio page, and of the main window at 100, 200 and 300 % in a light and a dark palette, from
+# the real program under a virtual X server, driving it with the mouse and keyboard as a
+# guitarist would.
 #   tools/screenshots/take-screenshots.sh build/debug/src/app/fretlore docs/screenshots
 # Needs xvfb, xdotool and imagemagick.
 set -eu
@@ -77,6 +78,9 @@ fi
 home=$(mktemp -d)
 trap 'kill "$pid" 2>/dev/null || true; rm -rf "$home"' EXIT
 mkdir -m 700 "$home/run"
+# A virtual screen has no sound: the notice saying so is turned off, as a guitarist would.
+mkdir -p "$home/.config/Fretlore Pro"
+printf '[Settings]\nZoom=100\nHideDeviceError=True\n' >"$home/.config/Fretlore Pro/Fretlore Pro.ini"
 HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share \
 XDG_RUNTIME_DIR=$home/run "$program" &
 pid=$!
@@ -111,3 +115,15 @@ xdotool click 5    # a turn of the wheel over the category list: "Minor Scales"
 sleep 0.5
 click 210 276      # "Harmonic Minor"
 shoot scale-mode.png
+
+click 211 22       # "Menu"
+xdotool mousemove $((left + 254)) $((top + 168)) # "File", whose entries open beside it
+sleep 1
+import -window root -crop 580x494+$((left - 10))+$((top - 10)) +repage "$out/file-menu.png"
+xdotool key Escape Escape
+sleep 0.5
+
+click 28 61        # the player's device button: the device chooser
+click 91 312       # "Audio..."
+shoot audio-page.png
+click 205 344      # "Cancel"
