@@ -78,6 +78,9 @@ int main(int argc, char* argv[]) {
 
     fretlore::QtSettingsStore settings;
     fretlore::InstallSettings(&settings);
+    // What the start remembers (its count, the first zoom, the tuning and instrument) is written
+    // in one go once the window is painted, instead of a file rewrite for each value.
+    settings.GatherWrites();
     // Every window, the first notice included, opens at the remembered zoom.
     fretlore::ApplyZoom(fretlore::StartingZoom(fretlore::frmMain::kHeightTwips));
     // A start that could not check for another copy or use its settings file says so once.

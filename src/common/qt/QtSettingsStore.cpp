@@ -67,7 +67,20 @@ void QtSettingsStore::SetText(const std::string& key, const std::string& value) 
         return;
     }
     settings_->setValue(kGroup + QString::fromStdString(key), QString::fromStdString(value));
-    settings_->sync();
+    if (!gathering_) {
+        settings_->sync();
+    }
+}
+
+void QtSettingsStore::GatherWrites() {
+    gathering_ = true;
+}
+
+void QtSettingsStore::WriteGathered() {
+    gathering_ = false;
+    if (settings_) {
+        settings_->sync();
+    }
 }
 
 } // namespace fretlore
