@@ -18,6 +18,10 @@ public:
     QtSettingsStore();
     // For tests: an INI file at a chosen path.
     explicit QtSettingsStore(const QString& iniPath);
+    // Writes what is still gathered, so a start that ends before its window shows keeps it.
+    ~QtSettingsStore() override;
+    QtSettingsStore(const QtSettingsStore&) = delete;
+    QtSettingsStore& operator=(const QtSettingsStore&) = delete;
 
     std::string GetText(const std::string& key, const std::string& fallback) const override;
     void SetText(const std::string& key, const std::string& value) override;
@@ -32,6 +36,7 @@ private:
     MemorySettingsStore memory_;
     QString problem_;
     bool gathering_ = false;
+    MemorySettingsStore gathered_;
 };
 
 } // namespace fretlore
