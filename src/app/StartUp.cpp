@@ -7,9 +7,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
+#include <QPixmap>
 #include <QStandardPaths>
 #include <QUrl>
 #include <QWidget>
@@ -34,6 +36,14 @@ int FirstStartCheck() {
         settings::WriteInt(settings::kFirst, starts + 1);
     }
     return settings::Int(settings::kFirst);
+}
+
+QIcon ProgramIcon() {
+    // Read as the PNG it is: an icon left to find out its file's format loads every image
+    // plug-in on the way to the first window.
+    QImageReader reader(QStringLiteral(":/fretlore/fretlore-pro.png"), "png");
+    reader.setAutoDetectImageFormat(false);
+    return QIcon(QPixmap::fromImage(reader.read()));
 }
 
 QString VersionText() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -14,6 +15,9 @@ namespace fretlore {
 // Counts starts up to 2: the first start returns 1 (and writes the default charts), every later
 // start 2.
 int FirstStartCheck();
+
+// The program's icon, for the windows and the desktop's task list.
+QIcon ProgramIcon();
 
 // The version as shown on the splash and the about box: major.minor.revision.
 QString VersionText();

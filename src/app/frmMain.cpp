@@ -157,7 +157,7 @@ void frmMain::BuildFrame() {
     setWindowTitle(QString::fromLatin1(kProductName));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     RegisterAppResources();
-    setWindowIcon(QIcon(QStringLiteral(":/fretlore/fretlore-pro.png")));
+    setWindowIcon(ProgramIcon());
     FixSizeTwips(this, kWidthTwips, kHeightTwips);
     CentreOnPrimaryScreen(*this);
 

@@ -61,7 +61,7 @@ int main(int argc, char* argv[]) {
     Q_INIT_RESOURCE(resources);
     QApplication::setApplicationName(QString::fromLatin1(fretlore::kProductName));
     QApplication::setApplicationVersion(QString::fromLatin1(fretlore::kVersion));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/fretlore/fretlore-pro.png")));
+    QApplication::setWindowIcon(fretlore::ProgramIcon());
     QApplication::setDesktopFileName(QStringLiteral("fretlore-pro"));
     // Before any window or message exists, so every text comes in the guitarist's language.
     const fretlore::TranslationLoader translations;

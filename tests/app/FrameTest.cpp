@@ -191,6 +191,10 @@ TEST_F(MainWindowTest, AFirstStartWritesNothingUntilTheWindowIsPainted) {
     }
 }
 
+TEST(StartUp, ProgramIconIsReadFromTheResources) {
+    EXPECT_EQ(ProgramIcon().availableSizes(), QList<QSize>{QSize(64, 64)});
+}
+
 TEST(StartUp, FirstStartCheckCountsToTwoAndStops) {
     MemorySettingsStore store;
     const ScopedInstall settings([&] { InstallSettings(&store); },
