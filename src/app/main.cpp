@@ -57,6 +57,8 @@ int main(int argc, char* argv[]) {
     if (const std::optional<int> status = AnswerTerminalQuestion(argc, argv)) {
         return std::fflush(stdout) == 0 ? *status : 1;
     }
+    // Another copy is looked for while the toolkit starts.
+    fretlore::EarlyLock earlyLock(fretlore::SingleInstance::DefaultFolder());
     QApplication app(argc, argv);
     Q_INIT_RESOURCE(resources);
     QApplication::setApplicationName(QString::fromLatin1(fretlore::kProductName));
@@ -69,7 +71,7 @@ int main(int argc, char* argv[]) {
     fretlore::QtPrompter prompter;
     fretlore::InstallPrompter(&prompter);
 
-    fretlore::SingleInstance instance;
+    fretlore::SingleInstance instance(earlyLock);
     if (!instance.Claim()) {
         fretlore::HandOverToRunningCopy(instance, QApplication::arguments());
         fretlore::InstallPrompter(nullptr);

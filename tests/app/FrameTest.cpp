@@ -242,6 +242,22 @@ TEST(SingleInstance, ALaterStartFindsTheFirstAndCallsItForward) {
     EXPECT_TRUE(forward.count() == 2 || forward.wait(2000));
 }
 
+TEST(SingleInstance, LocksTakenAsTheProgramStartsKeepOneCopyRunning) {
+    TempFolder folder;
+    const QString path = QString::fromStdString(folder.Path().string());
+    EarlyLock firstLock(path);
+    SingleInstance first(firstLock);
+    ASSERT_TRUE(first.Claim());
+    EXPECT_TRUE(first.LockProblem().isEmpty());
+    QSignalSpy forward(&first, &SingleInstance::ComeForward);
+
+    EarlyLock secondLock(path);
+    SingleInstance second(secondLock);
+    EXPECT_FALSE(second.Claim());
+    EXPECT_TRUE(second.WakeFirst());
+    EXPECT_TRUE(forward.wait(2000));
+}
+
 TEST_F(MainWindowTest, ComingForwardRestoresAMinimisedWindow) {
     frmMain& window = Start();
     window.Minimise();
