@@ -4,6 +4,7 @@
 #include "charts/ChartFolder.h"
 #include "charts/ChartNames.h"
 #include "charts/ChartPlayList.h"
+#include "charts/DefaultCharts.h"
 #include "charts/qt/ctlChartControls.h"
 #include "common/AppFolder.h"
 #include "common/FileReader.h"
@@ -22,6 +23,8 @@
 #include <QFileInfo>
 #include <QListWidget>
 #include <QTimer>
+#include <algorithm>
+#include <vector>
 
 namespace fretlore {
 
@@ -209,8 +212,16 @@ std::optional<MainController::NoteMap> MainController::NextNoteMap() {
 namespace {
 // The chart a stored file path names: only its name is taken, and the chart is always the
 // chart folder's file of that name, so a stale or edited setting never sends additions to a
-// file elsewhere. Empty when the name is unusable or the folder holds no such chart.
-std::string StoredChartName(const std::string& storedFile) {
+// file elsewhere. Empty when the name is unusable or the folder holds no such chart, and will
+// not hold it once the default charts about to be written are there.
+bool IsDefaultChartFile(const std::string& fileName) {
+    const std::vector<charts::DefaultChart>& defaults = charts::DefaultCharts();
+    return std::any_of(defaults.begin(), defaults.end(), [&](const charts::DefaultChart& chart) {
+        return chart.fileName == fileName;
+    });
+}
+
+std::string StoredChartName(const std::string& storedFile, bool defaultChartsComing) {
     const std::size_t slash = storedFile.rfind('/');
     const std::string fileName =
         slash == std::string::npos ? storedFile : storedFile.substr(slash + 1);
@@ -218,16 +229,21 @@ std::string StoredChartName(const std::string& storedFile) {
         return {};
     }
     const std::string name = charts::ChartNameOfFileName(fileName);
-    if (name.empty() || charts::ChartNameProblem(name) ||
-        KindOfPath(charts::ChartFileOf(name)) != PathKind::RegularFile) {
+    if (name.empty() || charts::ChartNameProblem(name)) {
+        return {};
+    }
+    const PathKind kind = KindOfPath(charts::ChartFileOf(name));
+    if (kind != PathKind::RegularFile &&
+        !(defaultChartsComing && kind == PathKind::Missing && IsDefaultChartFile(fileName))) {
         return {};
     }
     return name;
 }
 } // namespace
 
-void MainController::StartChart() {
-    const std::string name = StoredChartName(settings::Text(settings::kChartFile));
+void MainController::StartChart(bool defaultChartsComing) {
+    const std::string name =
+        StoredChartName(settings::Text(settings::kChartFile), defaultChartsComing);
     if (!name.empty()) {
         chartName_ = Q(name);
         chartFile_ = Q(charts::ChartFileOf(name));
@@ -260,12 +276,7 @@ void MainController::SetPlayback(ctlMIDI& player, ctlChartControls& charts, Fret
 
 void MainController::StartPlayer(QListWidget& devices) {
     devices_ = &devices;
-    const std::string instruments = InstrumentListPath();
-    player_->SetMidiFile(Q(instruments));
-    if (KindOfPath(instruments) == PathKind::Missing) {
-        EnsureFolder(AppFolder());
-        WriteInstrumentList(instruments);
-    }
+    player_->SetMidiFile(Q(InstrumentListPath()));
     player_->SetTune(settings::Int(settings::kTune));
     player_->TakeSound(settings::Int(settings::kLastSound));
 }
@@ -278,6 +289,13 @@ void MainController::StartDevices() {
         return;
     }
     devicesStarted_ = true;
+    // The instrument list is first read when the instrument chooser opens; writing it here keeps
+    // its disk flushes out of the way of the first window.
+    const std::string instruments = InstrumentListPath();
+    if (KindOfPath(instruments) == PathKind::Missing) {
+        EnsureFolder(AppFolder());
+        WriteInstrumentList(instruments);
+    }
     if (ownMidiDevices_ && !midiBackends_) {
         midiBackends_ = std::make_unique<SoundModuleDevices>(SynthOptionsFromSettings());
         midiBackends_->Input().SetListener(noteListener_);

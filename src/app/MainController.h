@@ -71,8 +71,9 @@ public:
     bool TipShown() const { return tipShown_; }
     void SetTipShown(bool shown) { tipShown_ = shown; }
 
-    // The current chart: the remembered one when its file is still there, or none.
-    void StartChart();
+    // The current chart: the remembered one when its file is still there (or, on a first start
+    // whose default charts are still to be written, will be there), or none.
+    void StartChart(bool defaultChartsComing = false);
     const QString& ChartFile() const { return chartFile_; }
     const QString& ChartName() const { return chartName_; }
     // Makes a chart the current one and remembers it for the next start.
@@ -91,8 +92,9 @@ public:
     // The instrument list, the tuning and the remembered instrument. The devices come later
     // (StartDevices), into `devices`.
     void StartPlayer(QListWidget& devices);
-    // Lists the devices and opens the first in the background: once the window has been
-    // painted, or at the first Play, whichever comes first. Later calls do nothing.
+    // Writes the instrument list when it is missing, lists the devices and opens the first in
+    // the background: once the window has been painted, or at the first Play, whichever comes
+    // first. Later calls do nothing.
     void StartDevices();
     bool DevicesStarted() const { return devicesStarted_; }
     // Replaces the open device with another, with the player's instrument, in the background.

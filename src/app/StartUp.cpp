@@ -7,14 +7,17 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
+#include <QPixmap>
 #include <QStandardPaths>
 #include <QUrl>
 #include <QWidget>
 #include <QWindow>
 #include <memory>
+#include <system_error>
 #include <utility>
 
 namespace fretlore {
@@ -26,6 +29,10 @@ constexpr int kWakeTimeoutMs = 1000;
 const QByteArray kComeForward = QByteArrayLiteral("come-forward\n");
 const QByteArray kOpen = QByteArrayLiteral("open ");
 const QString kFromEbook = QStringLiteral("fromebook");
+
+QString LockPathIn(const QString& folder) {
+    return QDir(folder).filePath(QStringLiteral("fretlore-pro.lock"));
+}
 } // namespace
 
 int FirstStartCheck() {
@@ -34,6 +41,14 @@ int FirstStartCheck() {
         settings::WriteInt(settings::kFirst, starts + 1);
     }
     return settings::Int(settings::kFirst);
+}
+
+QIcon ProgramIcon() {
+    // Read as the PNG it is: an icon left to find out its file's format loads every image
+    // plug-in on the way to the first window.
+    QImageReader reader(QStringLiteral(":/fretlore/fretlore-pro.png"), "png");
+    reader.setAutoDetectImageFormat(false);
+    return QIcon(QPixmap::fromImage(reader.read()));
 }
 
 QString VersionText() {
@@ -96,9 +111,26 @@ QString SingleInstance::DefaultFolder() {
 }
 
 SingleInstance::SingleInstance(const QString& folder)
-    : lockPath_(QDir(folder).filePath(QStringLiteral("fretlore-pro.lock"))),
+    : lockPath_(LockPathIn(folder)),
       socketPath_(QDir(folder).filePath(QStringLiteral("fretlore-pro.socket"))),
       lock_(std::make_unique<QLockFile>(lockPath_)) {}
+
+SingleInstance::SingleInstance(EarlyLock& early) : SingleInstance(early.folder_) {
+    lock_ = std::move(early.lock_);
+    lockedEarly_ = std::move(early.locked_);
+}
+
+EarlyLock::EarlyLock(const QString& folder)
+    : folder_(folder), lock_(std::make_unique<QLockFile>(LockPathIn(folder))) {
+    QLockFile* lock = lock_.get();
+    try {
+        locked_ = std::async(std::launch::async, [lock] { return lock->tryLock(0); });
+    } catch (const std::system_error&) {
+        // No thread to spare: Claim() takes the lock itself.
+    }
+}
+
+EarlyLock::~EarlyLock() = default;
 
 SingleInstance::~SingleInstance() {
     if (server_ != nullptr) {
@@ -108,7 +140,8 @@ SingleInstance::~SingleInstance() {
 
 bool SingleInstance::Claim() {
     // A lock left by a copy that crashed is found stale (its process is gone) and taken over.
-    if (!lock_->tryLock(0)) {
+    const bool locked = lockedEarly_.valid() ? lockedEarly_.get() : lock_->tryLock(0);
+    if (!locked) {
         qint64 pid = 0;
         QString host;
         QString application;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QIcon>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <future>
 #include <memory>
 
 class QLocalServer;
@@ -15,11 +17,16 @@ namespace fretlore {
 // start 2.
 int FirstStartCheck();
 
+// The program's icon, for the windows and the desktop's task list.
+QIcon ProgramIcon();
+
 // The version as shown on the splash and the about box: major.minor.revision.
 QString VersionText();
 
 // Lets the system move a borderless window with the mouse until the button is released.
 void StartSystemDrag(QWidget* window);
+
+class EarlyLock;
 
 // One running copy per user: the first start holds a lock file and listens on a local socket
 // beside it; a later start finds the lock held, asks the first to come to the front, and ends.
@@ -30,6 +37,8 @@ public:
     static QString DefaultFolder();
 
     explicit SingleInstance(const QString& folder = DefaultFolder());
+    // Goes on from the lock that `early` has been taking; Claim() waits for it.
+    explicit SingleInstance(EarlyLock& early);
     ~SingleInstance() override;
 
     // False only when another copy is running and alive; this start then hands over to it.
@@ -51,8 +60,26 @@ private:
     QString lockPath_;
     QString socketPath_;
     std::unique_ptr<QLockFile> lock_;
+    std::future<bool> lockedEarly_;
     QLocalServer* server_ = nullptr;
     QString lockProblem_;
+};
+
+// The single-copy lock, taken on a thread of its own from before the toolkit starts: writing the
+// lock file through to the disk then overlaps the toolkit's start instead of following it. A
+// SingleInstance made from it afterwards answers whether this copy runs alone.
+class EarlyLock {
+public:
+    explicit EarlyLock(const QString& folder);
+    ~EarlyLock();
+    EarlyLock(const EarlyLock&) = delete;
+    EarlyLock& operator=(const EarlyLock&) = delete;
+
+private:
+    friend class SingleInstance;
+    QString folder_;
+    std::unique_ptr<QLockFile> lock_;
+    std::future<bool> locked_; // declared after the lock, so it is waited for first
 };
 
 // The message a start with the word "fromebook" shows when another copy is running.

@@ -32,6 +32,7 @@
 #include "common/AppFolder.h"
 #include "common/Prompter.h"
 #include "common/SettingsRegistry.h"
+#include "common/SettingsStore.h"
 #include "common/Text.h"
 #include "common/Twips.h"
 #include "common/qt/ScreenPlacement.h"
@@ -64,6 +65,7 @@
 #include <QSystemTrayIcon>
 #include <QToolButton>
 #include <QUrl>
+#include <utility>
 
 // The icon is compiled into the app library; a static library's resources are registered by
 // hand, outside any namespace.
@@ -155,7 +157,7 @@ void frmMain::BuildFrame() {
     setWindowTitle(QString::fromLatin1(kProductName));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     RegisterAppResources();
-    setWindowIcon(QIcon(QStringLiteral(":/fretlore/fretlore-pro.png")));
+    setWindowIcon(ProgramIcon());
     FixSizeTwips(this, kWidthTwips, kHeightTwips);
     CentreOnPrimaryScreen(*this);
 
@@ -475,9 +477,9 @@ void frmMain::OnModeItem(QAction* item, WindowMode mode) {
 }
 
 void frmMain::Load() {
-    if (FirstStartCheck() == 1) {
-        charts::WriteDefaultCharts();
-    }
+    // The chart list is not on show in the chord dictionary the window opens in, so a first
+    // start's default charts are written once the window is painted, then listed.
+    firstStart_ = FirstStartCheck() == 1;
     controller_->StartPlayer(*lstDevices_);
     tabWindow_ = std::make_unique<frmTabWindow>();
     dock_->SetTabWindow(tabWindow_.get());
@@ -508,6 +510,13 @@ void frmMain::FirstActivation() {
         return;
     }
     activated_ = true;
+    // Everything the window remembered while it was built goes to the settings file at once.
+    ActiveSettings().WriteGathered();
+    if (std::exchange(firstStart_, false)) {
+        charts::WriteDefaultCharts();
+        // The chart list and the current chart follow what is on the disk now.
+        StartCharts();
+    }
     // The window is on screen: now the MIDI devices may take their time to open.
     controller_->StartDevices();
     if (tabWindow_) {
@@ -974,7 +983,7 @@ void frmMain::ConnectCharts() {
 // The remembered chart becomes the current one when its file is still there; the chart
 // manager starts on it, and its items fill the tablature window's list.
 void frmMain::StartCharts() {
-    controller_->StartChart();
+    controller_->StartChart(firstStart_);
     if (tabWindow_) {
         chartControl_->ShowItemsIn(tabWindow_->lstChartItems());
     }

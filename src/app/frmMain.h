@@ -189,6 +189,7 @@ private:
     bool minimised_ = false;
     bool activated_ = false;
     bool activationQueued_ = false;
+    bool firstStart_ = false;
 };
 
 } // namespace fretlore

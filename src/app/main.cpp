@@ -57,11 +57,13 @@ int main(int argc, char* argv[]) {
     if (const std::optional<int> status = AnswerTerminalQuestion(argc, argv)) {
         return std::fflush(stdout) == 0 ? *status : 1;
     }
+    // Another copy is looked for while the toolkit starts.
+    fretlore::EarlyLock earlyLock(fretlore::SingleInstance::DefaultFolder());
     QApplication app(argc, argv);
     Q_INIT_RESOURCE(resources);
     QApplication::setApplicationName(QString::fromLatin1(fretlore::kProductName));
     QApplication::setApplicationVersion(QString::fromLatin1(fretlore::kVersion));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/fretlore/fretlore-pro.png")));
+    QApplication::setWindowIcon(fretlore::ProgramIcon());
     QApplication::setDesktopFileName(QStringLiteral("fretlore-pro"));
     // Before any window or message exists, so every text comes in the guitarist's language.
     const fretlore::TranslationLoader translations;
@@ -69,7 +71,7 @@ int main(int argc, char* argv[]) {
     fretlore::QtPrompter prompter;
     fretlore::InstallPrompter(&prompter);
 
-    fretlore::SingleInstance instance;
+    fretlore::SingleInstance instance(earlyLock);
     if (!instance.Claim()) {
         fretlore::HandOverToRunningCopy(instance, QApplication::arguments());
         fretlore::InstallPrompter(nullptr);
@@ -78,6 +80,9 @@ int main(int argc, char* argv[]) {
 
     fretlore::QtSettingsStore settings;
     fretlore::InstallSettings(&settings);
+    // What the start remembers (its count, the first zoom, the tuning and instrument) is written
+    // in one go once the window is painted, instead of a file rewrite for each value.
+    settings.GatherWrites();
     // Every window, the first notice included, opens at the remembered zoom.
     fretlore::ApplyZoom(fretlore::StartingZoom(fretlore::frmMain::kHeightTwips));
     // A start that could not check for another copy or use its settings file says so once.

@@ -15,6 +15,12 @@ public:
     virtual std::string GetText(const std::string& key, const std::string& fallback) const = 0;
     virtual void SetText(const std::string& key, const std::string& value) = 0;
 
+    // While the window is being built, values it remembers are gathered and reach the disk in
+    // one write when WriteGathered() is called; reads see them at once. After that each value
+    // is written as it changes again. A store without a file has nothing to gather.
+    virtual void GatherWrites() {}
+    virtual void WriteGathered() {}
+
     bool GetBool(const std::string& key, bool fallback) const;
     int GetInt(const std::string& key, int fallback) const;
     void SetBool(const std::string& key, bool value);

@@ -6,14 +6,17 @@
 #include "app/frmHelp.h"
 #include "app/frmSplash.h"
 #include "app/frmTabWindow.h"
+#include "charts/qt/ctlChartControls.h"
 #include "common/SettingsRegistry.h"
 #include "common/qt/QtSettingsStore.h"
+#include "midi/qt/ctlMIDI.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QSignalSpy>
+#include <filesystem>
 
 namespace fretlore::test {
 namespace {
@@ -152,6 +155,46 @@ TEST_F(MainWindowTest, SettingsSurviveARestart) {
     EXPECT_EQ(settings::Int(settings::kFirst), 2);
 }
 
+TEST_F(MainWindowTest, AFirstStartWritesNothingUntilTheWindowIsPainted) {
+    TempFolder folder;
+    const std::filesystem::path ini = folder.Path() / "settings.ini";
+    QtSettingsStore store(QString::fromStdString(ini.string()));
+    store.GatherWrites();
+    const ScopedInstall settingsFile = SettingsFile(store);
+    // Settings brought from another computer remember one of the default charts.
+    settings::WriteText(settings::kChartName, "Prog_Hotel");
+    settings::WriteText(settings::kChartFile, "/elsewhere/Fretlore Pro/Charts/Prog_Hotel.cht");
+
+    window_ = std::make_unique<frmMain>(WindowTestDictionaries());
+    window_->Controller().SetOwnMidiDevices(false);
+    window_->Load();
+    const std::filesystem::path charts = dataDir_.Path() / "Charts";
+    EXPECT_FALSE(std::filesystem::exists(ini));
+    EXPECT_FALSE(std::filesystem::exists(dataDir_.Path() / "genmidi.txt"));
+    EXPECT_FALSE(std::filesystem::exists(charts / "Prog_Hotel.cht"));
+    EXPECT_EQ(settings::Int(settings::kFirst), 1);
+    // The chart about to be written is named already, so the window looks the same before
+    // and after the writes.
+    EXPECT_EQ(window_->Controller().ChartName(), QStringLiteral("Prog_Hotel"));
+
+    window_->show();
+    window_->FirstActivation();
+    window_->Player()->WaitForDevice();
+    EXPECT_TRUE(std::filesystem::exists(dataDir_.Path() / "genmidi.txt"));
+    EXPECT_EQ(window_->ChartControl()->ChartCount(), 6);
+    EXPECT_EQ(window_->Controller().ChartName(), QStringLiteral("Prog_Hotel"));
+    EXPECT_EQ(window_->Controller().ChartFile(),
+              QString::fromStdString((charts / "Prog_Hotel.cht").string()));
+    const std::string written = ReadWholeFile(ini);
+    for (const char* line : {"First=1", "ChartName=Prog_Hotel"}) {
+        EXPECT_NE(written.find(line), std::string::npos) << line;
+    }
+}
+
+TEST(StartUp, ProgramIconIsReadFromTheResources) {
+    EXPECT_EQ(ProgramIcon().availableSizes(), QList<QSize>{QSize(64, 64)});
+}
+
 TEST(StartUp, FirstStartCheckCountsToTwoAndStops) {
     MemorySettingsStore store;
     const ScopedInstall settings([&] { InstallSettings(&store); },
@@ -197,6 +240,22 @@ TEST(SingleInstance, ALaterStartFindsTheFirstAndCallsItForward) {
     EXPECT_EQ(prompter.shown[0].icon, MessageIcon::Warning);
     EXPECT_EQ(prompter.shown[0].title, "Fretlore Pro");
     EXPECT_TRUE(forward.count() == 2 || forward.wait(2000));
+}
+
+TEST(SingleInstance, LocksTakenAsTheProgramStartsKeepOneCopyRunning) {
+    TempFolder folder;
+    const QString path = QString::fromStdString(folder.Path().string());
+    EarlyLock firstLock(path);
+    SingleInstance first(firstLock);
+    ASSERT_TRUE(first.Claim());
+    EXPECT_TRUE(first.LockProblem().isEmpty());
+    QSignalSpy forward(&first, &SingleInstance::ComeForward);
+
+    EarlyLock secondLock(path);
+    SingleInstance second(secondLock);
+    EXPECT_FALSE(second.Claim());
+    EXPECT_TRUE(second.WakeFirst());
+    EXPECT_TRUE(forward.wait(2000));
 }
 
 TEST_F(MainWindowTest, ComingForwardRestoresAMinimisedWindow) {

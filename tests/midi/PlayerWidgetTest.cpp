@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -88,7 +89,15 @@ TEST_F(PlayerWidgetTest, ButtonsTheirTipsAndStates) {
     for (const auto& [name, tip] : tips) {
         ASSERT_NE(Button(control, name), nullptr) << name;
         EXPECT_EQ(Button(control, name)->toolTip(), QLatin1String(tip));
-        EXPECT_FALSE(Button(control, name)->icon().isNull());
+        // The strip's pictures are its own, drawn whatever icon theme the desktop has.
+        const QImage picture = Button(control, name)->icon().pixmap(16, 16).toImage();
+        bool inked = false;
+        for (int y = 0; y < picture.height() && !inked; ++y) {
+            for (int x = 0; x < picture.width() && !inked; ++x) {
+                inked = qAlpha(picture.pixel(x, y)) > 128;
+            }
+        }
+        EXPECT_TRUE(inked) << name;
     }
     control.PlayButtons(1);
     EXPECT_FALSE(Button(control, "cmdPlay")->isEnabled());

@@ -1,55 +1,13 @@
 #include "app/controls/PathIcon.h"
 
-#include <QIconEngine>
 #include <QPainterPath>
-#include <QPixmap>
-#include <QPixmapCache>
 
 namespace fretlore {
 
 namespace {
 
-constexpr double kDrawingSize = 16.0;
 const QColor kInk(32, 32, 40);
 const QColor kGreyInk(128, 128, 128);
-
-class PathIconEngine final : public QIconEngine {
-public:
-    explicit PathIconEngine(IconDrawing draw) : draw_(std::move(draw)) {}
-
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override {
-        painter->save();
-        painter->setRenderHint(QPainter::Antialiasing);
-        const double side = std::min(rect.width(), rect.height());
-        painter->translate(rect.x() + (rect.width() - side) / 2.0,
-                           rect.y() + (rect.height() - side) / 2.0);
-        painter->scale(side / kDrawingSize, side / kDrawingSize);
-        if (mode == QIcon::Disabled) {
-            painter->setOpacity(0.4);
-        }
-        draw_(*painter);
-        painter->restore();
-    }
-
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        return scaledPixmap(size, mode, state, 1.0);
-    }
-
-    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
-                         qreal scale) override {
-        QPixmap pixmap(size * scale);
-        pixmap.setDevicePixelRatio(scale);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        paint(&painter, QRect(QPoint(0, 0), size), mode, state);
-        return pixmap;
-    }
-
-    QIconEngine* clone() const override { return new PathIconEngine(draw_); }
-
-private:
-    IconDrawing draw_;
-};
 
 QPen Ink(double width = 1.4, const QColor& colour = kInk) {
     QPen pen(colour, width);
@@ -84,10 +42,6 @@ void DrawNumeral(QPainter& painter, const QString& digit, const QPointF& at) {
 }
 
 } // namespace
-
-QIcon PathIcon(IconDrawing draw) {
-    return QIcon(new PathIconEngine(std::move(draw)));
-}
 
 // A sheet with a plus: this grid goes onto the chart.
 QIcon AddToChartIcon() {

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
+#include <utility>
 
 namespace fretlore {
 
@@ -50,9 +51,19 @@ QtSettingsStore::QtSettingsStore(const QString& iniPath) {
     }
 }
 
+QtSettingsStore::~QtSettingsStore() {
+    WriteGathered();
+}
+
 std::string QtSettingsStore::GetText(const std::string& key, const std::string& fallback) const {
     if (!settings_) {
         return memory_.GetText(key, fallback);
+    }
+    if (gathering_) {
+        const auto pending = gathered_.Values().find(key);
+        if (pending != gathered_.Values().end()) {
+            return pending->second;
+        }
     }
     const QVariant value = settings_->value(kGroup + QString::fromStdString(key));
     if (!value.isValid() || !value.canConvert<QString>()) {
@@ -66,7 +77,32 @@ void QtSettingsStore::SetText(const std::string& key, const std::string& value) 
         memory_.SetText(key, value);
         return;
     }
+    // Held back from QSettings while gathering: it would otherwise rewrite the file by itself
+    // the next time the window's events run.
+    if (gathering_) {
+        gathered_.SetText(key, value);
+        return;
+    }
     settings_->setValue(kGroup + QString::fromStdString(key), QString::fromStdString(value));
+    settings_->sync();
+}
+
+void QtSettingsStore::GatherWrites() {
+    gathering_ = true;
+}
+
+void QtSettingsStore::WriteGathered() {
+    if (!gathering_) {
+        return;
+    }
+    gathering_ = false;
+    const MemorySettingsStore gathered = std::exchange(gathered_, {});
+    if (!settings_ || gathered.Values().empty()) {
+        return;
+    }
+    for (const auto& [key, value] : gathered.Values()) {
+        settings_->setValue(kGroup + QString::fromStdString(key), QString::fromStdString(value));
+    }
     settings_->sync();
 }
 

@@ -6,12 +6,12 @@
 #include "midi/MidiOut.h"
 #include "midi/qt/DeviceErrorBox.h"
 #include "midi/qt/ListWidgetDeviceList.h"
+#include "midi/qt/PlayerIcons.h"
 #include "midi/qt/frmMaint.h"
 
 #include <QLabel>
 #include <QListWidget>
 #include <QScrollBar>
-#include <QStyle>
 #include <QToolButton>
 
 namespace fretlore {
@@ -25,11 +25,11 @@ constexpr int kHeightTwips = 390;
 
 ctlMIDI::ctlMIDI(QWidget* parent, PlayerClock* clock)
     : QWidget(parent), player_(clock != nullptr ? *clock : clock_),
-      cmdDevices_(AddButton("cmdDevices", tr("MIDI Devices"), QStyle::SP_DriveNetIcon)),
-      cmdSound_(AddButton("cmdSound", tr("Instrument Select"), QStyle::SP_MediaVolume)),
-      cmdStrum_(AddButton("cmdStrum", tr("Strum Pattern"), QStyle::SP_MediaSeekForward)),
-      cmdStop_(AddButton("cmdStop", tr("Stop"), QStyle::SP_MediaStop)),
-      cmdPlay_(AddButton("cmdPlay", tr("Play"), QStyle::SP_MediaPlay)),
+      cmdDevices_(AddButton("cmdDevices", tr("MIDI Devices"), MidiDevicesIcon())),
+      cmdSound_(AddButton("cmdSound", tr("Instrument Select"), InstrumentIcon())),
+      cmdStrum_(AddButton("cmdStrum", tr("Strum Pattern"), StrumIcon())),
+      cmdStop_(AddButton("cmdStop", tr("Stop"), StopIcon())),
+      cmdPlay_(AddButton("cmdPlay", tr("Play"), PlayIcon())),
       hsbTempo_(new QScrollBar(Qt::Horizontal, this)), lblTempo_(new QLabel(this)) {
     setObjectName(QStringLiteral("ctlMIDI"));
     setFocusPolicy(Qt::StrongFocus);
@@ -88,11 +88,11 @@ void ctlMIDI::LayOut() {
     lblTempo_->setGeometry(5 * buttonWidth, 0, width() - 5 * buttonWidth, stripHeight);
 }
 
-QToolButton* ctlMIDI::AddButton(const char* name, const QString& tip, int icon) {
+QToolButton* ctlMIDI::AddButton(const char* name, const QString& tip, const QIcon& icon) {
     auto* button = new QToolButton(this);
     button->setObjectName(QLatin1String(name));
     button->setToolTip(tip);
-    button->setIcon(style()->standardIcon(static_cast<QStyle::StandardPixmap>(icon)));
+    button->setIcon(icon);
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
     return button;

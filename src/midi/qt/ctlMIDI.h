@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QWidget>
 
+class QIcon;
 class QLabel;
 class QListWidget;
 class QScrollBar;
@@ -83,7 +84,7 @@ protected:
 
 private:
     void LayOut();
-    QToolButton* AddButton(const char* name, const QString& tip, int icon);
+    QToolButton* AddButton(const char* name, const QString& tip, const QIcon& icon);
     void TempoChanged(int tempo);
     void StopClicked();
     void OpenChooser(frmMaint::ListMode mode);
