@@ -1,8 +1,11 @@
 #include "common/FileReader.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
+#include <limits>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -45,6 +48,52 @@ private:
     int fd_;
 };
 
+// Opens `path` for reading if it is a regular file, telling its size. Opening without waiting:
+// a pipe with no writer would otherwise hold the open for good.
+std::error_code OpenRegularFile(const std::string& path, std::optional<OpenFile>& file,
+                                off_t& size) {
+    if (path.empty()) {
+        return std::make_error_code(std::errc::no_such_file_or_directory);
+    }
+    file.emplace(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (file->Fd() < 0) {
+        return LastError();
+    }
+    struct stat info {};
+    if (::fstat(file->Fd(), &info) != 0) {
+        return LastError();
+    }
+    if (!S_ISREG(info.st_mode)) {
+        return S_ISDIR(info.st_mode) ? std::make_error_code(std::errc::is_a_directory)
+                                     : make_error_code(FileReadError::NotRegularFile);
+    }
+    size = info.st_size;
+    return {};
+}
+
+// Appends what `fd` holds until its end or until `bytes` holds `limit` bytes; on a failure
+// `bytes` is left empty.
+std::error_code ReadUpTo(int fd, std::size_t limit, std::string& bytes) {
+    char buffer[64 * 1024];
+    while (bytes.size() < limit) {
+        const std::size_t want = std::min(sizeof buffer, limit - bytes.size());
+        const ssize_t got = ::read(fd, buffer, want);
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            const std::error_code error = LastError();
+            bytes.clear();
+            return error;
+        }
+        if (got == 0) {
+            break;
+        }
+        bytes.append(buffer, static_cast<std::size_t>(got));
+    }
+    return {};
+}
+
 } // namespace
 
 const std::error_category& FileReadCategory() {
@@ -58,85 +107,35 @@ std::error_code make_error_code(FileReadError error) {
 
 std::error_code ReadRegularFile(const std::string& path, std::size_t cap, std::string& bytes) {
     bytes.clear();
-    if (path.empty()) {
-        return std::make_error_code(std::errc::no_such_file_or_directory);
+    std::optional<OpenFile> file;
+    off_t size = 0;
+    if (const std::error_code error = OpenRegularFile(path, file, size)) {
+        return error;
     }
-    // Opening without waiting: a pipe with no writer would otherwise hold the open for good.
-    const OpenFile file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (file.Fd() < 0) {
-        return LastError();
-    }
-    struct stat info {};
-    if (::fstat(file.Fd(), &info) != 0) {
-        return LastError();
-    }
-    if (!S_ISREG(info.st_mode)) {
-        return S_ISDIR(info.st_mode) ? std::make_error_code(std::errc::is_a_directory)
-                                     : make_error_code(FileReadError::NotRegularFile);
-    }
-    if (info.st_size < 0 || static_cast<unsigned long long>(info.st_size) > cap) {
+    if (size < 0 || static_cast<unsigned long long>(size) > cap) {
         return FileReadError::TooLarge;
     }
-    bytes.reserve(static_cast<std::size_t>(info.st_size));
-    char buffer[64 * 1024];
-    while (true) {
-        const ssize_t got = ::read(file.Fd(), buffer, sizeof buffer);
-        if (got < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            const std::error_code error = LastError();
-            bytes.clear();
-            return error;
-        }
-        if (got == 0) {
-            return {};
-        }
-        // A file that grows while it is read is held to the same cap.
-        if (bytes.size() + static_cast<std::size_t>(got) > cap) {
-            bytes.clear();
-            return FileReadError::TooLarge;
-        }
-        bytes.append(buffer, static_cast<std::size_t>(got));
+    bytes.reserve(static_cast<std::size_t>(size));
+    // One byte past the cap tells a file that grew while it was read: it is held to the cap too.
+    const std::size_t limit = cap < std::numeric_limits<std::size_t>::max() ? cap + 1 : cap;
+    if (const std::error_code error = ReadUpTo(file->Fd(), limit, bytes)) {
+        return error;
     }
+    if (bytes.size() > cap) {
+        bytes.clear();
+        return FileReadError::TooLarge;
+    }
+    return {};
 }
 
 std::error_code ReadFileHead(const std::string& path, std::size_t count, std::string& bytes) {
     bytes.clear();
-    if (path.empty()) {
-        return std::make_error_code(std::errc::no_such_file_or_directory);
+    std::optional<OpenFile> file;
+    off_t size = 0;
+    if (const std::error_code error = OpenRegularFile(path, file, size)) {
+        return error;
     }
-    const OpenFile file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (file.Fd() < 0) {
-        return LastError();
-    }
-    struct stat info {};
-    if (::fstat(file.Fd(), &info) != 0) {
-        return LastError();
-    }
-    if (!S_ISREG(info.st_mode)) {
-        return S_ISDIR(info.st_mode) ? std::make_error_code(std::errc::is_a_directory)
-                                     : make_error_code(FileReadError::NotRegularFile);
-    }
-    bytes.resize(count);
-    std::size_t have = 0;
-    while (have < count) {
-        const ssize_t got = ::read(file.Fd(), bytes.data() + have, count - have);
-        if (got < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            const std::error_code error = LastError();
-            bytes.clear();
-            return error;
-        }
-        if (got == 0) {
-            break;
-        }
-        have += static_cast<std::size_t>(got);
-    }
-    bytes.resize(have);
-    return {};
+    return ReadUpTo(file->Fd(), count, bytes);
 }
 
 PathKind KindOfPath(const std::string& path) {
