@@ -9,7 +9,7 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QWidget window;
-    window.setFixedSize(298, 451);
+    window.setFixedSize(298, 475);
     for (int i = 0; i < 60; ++i) {
         auto* button = new QPushButton(QString::number(i + 1), &window);
         button->setGeometry(10 + (i % 6) * 46, 10 + (i / 6) * 42, 44, 40);
