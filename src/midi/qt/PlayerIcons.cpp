@@ -10,7 +10,8 @@ namespace fretlore {
 
 namespace {
 
-const QColor kInk(32, 32, 40);
+// The player's buttons sit on the black panel in every desktop theme: light ink reads there.
+const QColor kInk(232, 232, 224);
 
 QPen Ink(double width) {
     QPen pen(kInk, width);
