@@ -69,8 +69,9 @@ TEST(Program, ASecondStartEndsAtOnceAndLeavesTheFirstRunning) {
     EXPECT_EQ(second.Process().exitCode(), 0);
     EXPECT_EQ(first.Process().state(), QProcess::Running);
 
-    // The first start wrote its settings: the start counter and the tuning default.
-    EXPECT_TRUE(std::filesystem::exists(home.Path() / "config"));
+    // The first start writes its settings (the start counter and the tuning default) once its
+    // window is painted, which a busy machine may not have done by the time the second ends.
+    QTRY_VERIFY_WITH_TIMEOUT(std::filesystem::exists(home.Path() / "config"), 20000);
 }
 
 // Neither settings nor charts nor the instrument list can be written: the program still comes
