@@ -45,7 +45,13 @@ std::string RootOfItemName(std::string_view itemName) {
     if (name.size() >= 2 && (name[1] == '#' || name[1] == 'b')) {
         return std::string(name.substr(0, 2));
     }
-    return std::string(name.substr(0, 1));
+    // A name that is no key (a damaged file's) keeps its first letter whole, however many bytes
+    // it takes, so it is never drawn or printed as half a character.
+    std::size_t length = name.empty() ? 0 : 1;
+    while (length < name.size() && (static_cast<unsigned char>(name[length]) & 0xC0) == 0x80) {
+        ++length;
+    }
+    return std::string(name.substr(0, length));
 }
 
 std::string ChordTypeOfItemName(std::string_view itemName) {

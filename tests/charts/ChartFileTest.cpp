@@ -105,6 +105,9 @@ const ItemLineCase kItemLines[] = {
     {"no_tilde_means_no_code", "Chord: D 9 (3)", ChartItemKind::Chord, "", " D 9 (3)", "D"},
     {"unknown_caption", "Verse two~1,2", ChartItemKind::None, "1,2", "Verse two", "V"},
     {"lower_case_is_no_kind", "chord: C~1", ChartItemKind::None, "1", " C", "C"},
+    // A name that is no key starts with whatever letter it has, kept whole.
+    {"letter_of_two_bytes", "Chord: \xC3\xA5 Minor (1)~2,1", ChartItemKind::Chord, "2,1",
+     " \xC3\xA5 Minor (1)", "\xC3\xA5"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rules, ItemLine, testing::ValuesIn(kItemLines),
