@@ -43,6 +43,7 @@
 #include "midi/qt/ctlMIDI.h"
 #include "neck/BoardDescription.h"
 #include "neck/Fretboard.h"
+#include "neck/HeldVoicing.h"
 #include "neck/qt/ctlNeck.h"
 
 #include <QAccessible>
@@ -1114,7 +1115,7 @@ void frmMain::ConnectGenerator() {
             neck_->Board().ReleaseOver(x, y);
         }
     });
-    connect(noteInput_, &HeldChordInput::ChordHeld, this, &frmMain::ShowHeldChord);
+    connect(noteInput_, &HeldChordInput::NotesHeld, this, &frmMain::ShowHeldChord);
     connect(cmdEnter_, &QPushButton::clicked, this, &frmMain::EnterChordTab);
     connect(cmdClearFretboard_, &QPushButton::clicked, this, &frmMain::ClearFretboard);
 }
@@ -1159,12 +1160,17 @@ void frmMain::EnterChordTab() {
 
 // A chord held on a keyboard or MIDI guitar is drawn and named as a typed one is; in the other
 // modes the neck keeps what the guitarist chose there.
-void frmMain::ShowHeldChord(const QString& fingeringCode) {
+void frmMain::ShowHeldChord(const std::vector<int>& notes) {
     if (!controller_->InMode(WindowMode::ChordGenerator)) {
         return;
     }
+    // Placed on the neck as if their frets had been clicked.
+    const std::string fingeringCode = VoicingOfHeldNotes(notes);
+    if (fingeringCode.empty()) {
+        return;
+    }
     neck_->Board().InitDraw();
-    neck_->Board().WriteChord(fingeringCode.toStdString(), true);
+    neck_->Board().WriteChord(fingeringCode, true);
 }
 
 MidiInputListener& frmMain::NoteInput() const {

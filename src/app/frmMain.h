@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -143,7 +144,7 @@ private:
     // chord generator
     void ClearMatches();
     void EnterChordTab();
-    void ShowHeldChord(const QString& fingeringCode);
+    void ShowHeldChord(const std::vector<int>& notes);
     void ClearFretboard();
 
     MainController* controller_ = nullptr;

@@ -22,9 +22,7 @@ namespace {
 
 // What one play sounds like: the remembered choices, each replaced by its option on the
 // command line. The options are used for this play only and never remembered.
-using PlayOptions = PlaySettings;
-
-bool ReadPlayOptions(const CommandLine& line, const Streams& io, PlayOptions& options) {
+bool ReadPlayOptions(const CommandLine& line, const Streams& io, PlaySettings& options) {
     options.strum = settings::Int(settings::kStrum);
     options.tempo = settings::Int(settings::kTempo);
     options.tune = settings::Int(settings::kTune);
@@ -54,23 +52,9 @@ bool CheckMidiCode(const std::string& code, const Streams& io) {
     return true;
 }
 
-// Plays through the open device: the instrument first, then the chord or scale.
-void Perform(MidiOutput& output, MidiPlayer& player, const PlayOptions& options, bool scale,
-             const std::string& code) {
-    player.SetStrum(options.strum);
-    player.SetTempo(options.tempo);
-    player.SetTune(options.tune);
-    output.ProgramChange(0, 0, options.instrument);
-    if (scale) {
-        player.PlayScale(code);
-    } else {
-        player.PlayChord(code);
-    }
-}
-
-int PlayToFile(const CommandLine& line, const Streams& io, const PlayOptions& options, bool scale,
-               const std::string& code) {
-    const std::vector<TimedMessage> messages = RecordPlaying({{scale, code}}, options);
+int PlayToFile(const CommandLine& line, const Streams& io, const PlaySettings& options,
+               const PlayPassage& what) {
+    const std::vector<TimedMessage> messages = RecordPlaying({what}, options);
 
     // What went to the standard output before the song must be out before it.
     io.out.flush();
@@ -91,8 +75,8 @@ int PlayToFile(const CommandLine& line, const Streams& io, const PlayOptions& op
     return kExitOk;
 }
 
-int PlayOnDevice(const Streams& io, const std::string& deviceText, const PlayOptions& options,
-                 bool scale, const std::string& code) {
+int PlayOnDevice(const Streams& io, const std::string& deviceText, const PlaySettings& options,
+                 const PlayPassage& what) {
     SystemMidiBackends backends(SynthOptionsFromSettings());
     MidiOutput& output = backends.Output();
     const std::vector<MidiDeviceEntry> devices = output.DeviceList();
@@ -117,18 +101,11 @@ int PlayOnDevice(const Streams& io, const std::string& deviceText, const PlayOpt
     }
     SleepingClock clock;
     MidiPlayer player(clock);
-    Perform(output, player, options, scale, code);
+    PlayPassages(output, player, {what}, options);
     // The notes have been heard; a device that fails to close has nothing more to spoil.
     static_cast<void>(output.CloseDevice());
     return kExitOk;
 }
-
-// The notes the fretboard would hand the player: a chord's sounding strings from string 6 to
-// string 1, a scale's notes in the order of its pattern.
-struct WhatToPlay {
-    bool scale = false;
-    std::string code;
-};
 
 std::string JoinNotes(const std::vector<int>& notes) {
     std::vector<std::string> fields;
@@ -138,9 +115,10 @@ std::string JoinNotes(const std::vector<int>& notes) {
     return JoinText(fields, "~");
 }
 
-// Reads what the line names; writes the error and returns nothing when it names nothing
-// playable. `status` is the exit status for that case.
-std::optional<WhatToPlay> ReadWhatToPlay(const CommandLine& line, const Streams& io, int& status) {
+// Reads what the line names, as the fretboard would hand it to the player: a chord's sounding
+// strings from string 6 to string 1, a scale's notes in the order of its pattern. Writes the
+// error and returns nothing when it names nothing playable; `status` is the exit status then.
+std::optional<PlayPassage> ReadWhatToPlay(const CommandLine& line, const Streams& io, int& status) {
     status = kExitUsage;
     const std::string what = line.words.empty() ? std::string() : line.words[0];
     if (what == "chord") {
@@ -153,14 +131,14 @@ std::optional<WhatToPlay> ReadWhatToPlay(const CommandLine& line, const Streams&
             status = kExitFailure;
             return std::nullopt;
         }
-        return WhatToPlay{false, MidiCodeOf(ReadFingeringCode(chord->code))};
+        return PlayPassage{false, MidiCodeOf(ReadFingeringCode(chord->code))};
     }
     if (what == "scale") {
         const std::optional<ScaleSelection> scale = ResolveScaleSelection(line, io, 1);
         if (!scale) {
             return std::nullopt;
         }
-        return WhatToPlay{true, JoinNotes(SoundingNotes(ReadPatternCode(scale->code)))};
+        return PlayPassage{true, JoinNotes(SoundingNotes(ReadPatternCode(scale->code)))};
     }
     if (what == "notes") {
         if (line.words.size() != 2) {
@@ -170,7 +148,7 @@ std::optional<WhatToPlay> ReadWhatToPlay(const CommandLine& line, const Streams&
         if (!CheckMidiCode(line.words[1], io)) {
             return std::nullopt;
         }
-        return WhatToPlay{false, line.words[1]};
+        return PlayPassage{false, line.words[1]};
     }
     UsageError(io, "'play' plays one of: chord, scale, notes");
     return std::nullopt;
@@ -180,7 +158,7 @@ std::optional<WhatToPlay> ReadWhatToPlay(const CommandLine& line, const Streams&
 
 int RunPlay(const CommandLine& line, const Streams& io) {
     int status = kExitUsage;
-    const std::optional<WhatToPlay> what = ReadWhatToPlay(line, io, status);
+    const std::optional<PlayPassage> what = ReadWhatToPlay(line, io, status);
     if (!what) {
         return status;
     }
@@ -189,18 +167,18 @@ int RunPlay(const CommandLine& line, const Streams& io) {
     if (outputs != 1) {
         return UsageError(io, "'play' needs exactly one of: --midi FILE, --wav FILE, --device ID");
     }
-    PlayOptions options;
+    PlaySettings options;
     if (!ReadPlayOptions(line, io, options)) {
         return kExitUsage;
     }
-    if (what->code.empty()) {
+    if (what->notes.empty()) {
         io.err << "fretlore-cli: nothing to play\n";
         return kExitFailure;
     }
     if (const auto device = line.Value("device")) {
-        return PlayOnDevice(io, *device, options, what->scale, what->code);
+        return PlayOnDevice(io, *device, options, *what);
     }
-    return PlayToFile(line, io, options, what->scale, what->code);
+    return PlayToFile(line, io, options, *what);
 }
 
 } // namespace fretlore::cli

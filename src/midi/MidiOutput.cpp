@@ -182,8 +182,8 @@ void MidiOutput::SendShortMessage(int status, int data1, int data2) {
     if (open_ != nullptr) {
         open_->Send(message);
     }
-    if (echo_ != nullptr && echo_ != open_) {
-        echo_->Send(message);
+    if (MidiBackend* echo = Echo()) {
+        echo->Send(message);
     }
 }
 
@@ -192,8 +192,8 @@ void MidiOutput::SendShortMessageAt(int status, int data1, int data2, PlayerTime
     if (open_ != nullptr) {
         open_->SendAt(message, at);
     }
-    if (echo_ != nullptr && echo_ != open_) {
-        echo_->SendAt(message, at);
+    if (MidiBackend* echo = Echo()) {
+        echo->SendAt(message, at);
     }
 }
 
@@ -212,8 +212,8 @@ void MidiOutput::CancelScheduled() {
     if (open_ != nullptr) {
         open_->CancelScheduled();
     }
-    if (echo_ != nullptr && echo_ != open_) {
-        echo_->CancelScheduled();
+    if (MidiBackend* echo = Echo()) {
+        echo->CancelScheduled();
     }
 }
 

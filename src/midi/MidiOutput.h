@@ -114,6 +114,9 @@ public:
     void ResetAllControllers();
 
 private:
+    // The echo when it is not the open device itself, which hears every message already.
+    MidiBackend* Echo() const { return echo_ != open_ ? echo_ : nullptr; }
+
     MidiBackend* synthesizer_ = nullptr;
     MidiBackend* ports_ = nullptr;
     MidiBackend* echo_ = nullptr;

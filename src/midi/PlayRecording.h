@@ -25,6 +25,13 @@ struct PlayPassage {
     std::string notes;
 };
 
+class MidiOutput;
+
+// Plays through `output`'s open device: the instrument first, then every passage in order, each
+// starting where the one before it ends.
+void PlayPassages(MidiOutput& output, MidiPlayer& player, const std::vector<PlayPassage>& passages,
+                  const PlaySettings& settings);
+
 // The instrument first, then every passage in order, each starting where the one before it
 // ends, exactly as the player sends them, at exact step times.
 std::vector<TimedMessage> RecordPlaying(const std::vector<PlayPassage>& passages,

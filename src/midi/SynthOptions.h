@@ -36,9 +36,9 @@ inline constexpr std::array<const char*, 4> kChoosableAudioDrivers = {"pulseaudi
 
 // The buffer sizes a guitarist can pick: short ones answer the Play button sooner, long ones
 // keep a busy computer from crackling.
-inline constexpr int kSmallestAudioBuffer = 64;
-inline constexpr int kLargestAudioBuffer = 2048;
 inline constexpr std::array<int, 6> kChoosableAudioBuffers = {64, 128, 256, 512, 1024, 2048};
+inline constexpr int kSmallestAudioBuffer = kChoosableAudioBuffers.front();
+inline constexpr int kLargestAudioBuffer = kChoosableAudioBuffers.back();
 
 // Whether a stored value names a choice the program knows; anything else (a settings file
 // edited by hand) reads as "Automatic".

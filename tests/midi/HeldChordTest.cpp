@@ -1,7 +1,7 @@
 #include "dictionary/FingeringCode.h"
 #include "engine/ChordIdentification.h"
 #include "midi/HeldNotes.h"
-#include "midi/HeldVoicing.h"
+#include "neck/HeldVoicing.h"
 
 #include <gtest/gtest.h>
 #include <string>

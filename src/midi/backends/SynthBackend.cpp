@@ -157,7 +157,7 @@ bool JackServerRuns() {
 std::vector<std::string> DefaultAudioDrivers(const std::vector<std::string>& compiledIn,
                                              bool jackRuns) {
     std::vector<std::string> drivers;
-    for (const char* name : {"pulseaudio", "jack", "pipewire", "alsa"}) {
+    for (const char* name : kChoosableAudioDrivers) {
         if (std::string(name) == "jack" && !jackRuns) {
             continue;
         }

@@ -5,37 +5,22 @@
 #include "midi/backends/PortBackend.h"
 #include "midi/backends/SynthBackend.h"
 
-#include <string>
-
 // The devices of this computer: the built-in synthesizer as device -1 and the sequencer's
 // ports as 0..n-1, behind the output the player sends through for the life of the object.
 namespace fretlore {
 
 class SystemMidiBackends {
 public:
-    // `chosenSoundFont`: the guitarist's own SoundFont, used when it is a file.
-    explicit SystemMidiBackends(const std::string& chosenSoundFont = {})
-        : synth_(WithSoundFont(chosenSoundFont)) {
-        output_.SetEcho(&ports_);
-    }
     // The guitarist's audio settings: SoundFont, sound system, sound card and buffer.
-    explicit SystemMidiBackends(const SynthOptions& options) : synth_(options) {
+    explicit SystemMidiBackends(const SynthOptions& options = {}) : synth_(options) {
         output_.SetEcho(&ports_);
     }
     SystemMidiBackends(const SystemMidiBackends&) = delete;
     SystemMidiBackends& operator=(const SystemMidiBackends&) = delete;
 
     MidiOutput& Output() { return output_; }
-    // Notes from a keyboard or a MIDI guitar connected to the program's input port.
-    MidiInput& Input() { return ports_.Input(); }
 
 private:
-    static SynthOptions WithSoundFont(const std::string& chosenSoundFont) {
-        SynthOptions options;
-        options.chosenSoundFont = chosenSoundFont;
-        return options;
-    }
-
     SynthBackend synth_;
     PortBackend ports_;
     // Declared after the backends: it closes its open device before they go.

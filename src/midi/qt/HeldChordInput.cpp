@@ -1,7 +1,5 @@
 #include "midi/qt/HeldChordInput.h"
 
-#include "midi/HeldVoicing.h"
-
 #include <QMetaObject>
 
 namespace fretlore {
@@ -28,9 +26,8 @@ void HeldChordInput::Press(int channel, int note) {
 
 void HeldChordInput::HandOn() {
     handingOn_ = false;
-    const std::string code = VoicingOfHeldNotes(held_.Notes());
-    if (!code.empty()) {
-        emit ChordHeld(QString::fromStdString(code));
+    if (!held_.Empty()) {
+        emit NotesHeld(held_.Notes());
     }
 }
 

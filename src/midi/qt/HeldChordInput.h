@@ -4,11 +4,11 @@
 #include "midi/MidiInput.h"
 
 #include <QObject>
-#include <QString>
+#include <vector>
 
 // Notes from a keyboard or a MIDI guitar, brought from the input's thread to the window's. Each
-// time a note goes down, the chord of every note held is handed on as a fingering code for the
-// neck; letting notes go keeps the chord on show until the next one is played.
+// time a note goes down, every note held is handed on for the neck to show as a chord; letting
+// notes go keeps the chord on show until the next one is played.
 namespace fretlore {
 
 class HeldChordInput final : public QObject, public MidiInputListener {
@@ -24,8 +24,8 @@ public:
     void Forget() { held_.Clear(); }
 
 signals:
-    // The held notes placed on the neck; a strum's notes arriving together give one chord.
-    void ChordHeld(const QString& fingeringCode);
+    // Every note held, lowest first; a strum's notes arriving together give one chord.
+    void NotesHeld(const std::vector<int>& notes);
 
 private:
     void Press(int channel, int note);

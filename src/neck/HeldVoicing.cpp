@@ -1,4 +1,7 @@
-#include "midi/HeldVoicing.h"
+#include "neck/HeldVoicing.h"
+
+#include "dictionary/FingeringCode.h"
+#include "neck/NeckGeometry.h"
 
 #include <algorithm>
 #include <array>
@@ -8,13 +11,8 @@ namespace fretlore {
 
 namespace {
 
-constexpr int kStrings = 6;
-// Open-string notes of standard tuning, string 6 (low E) first.
-constexpr std::array<int, kStrings> kOpenNotes = {40, 45, 50, 55, 59, 64};
-// Fret clicking names chords from the nut to the eleventh fret; the drawn neck shows them there.
-constexpr int kHighestFret = 11;
 constexpr int kOctave = 12;
-constexpr int kLowestNeckNote = 40;
+constexpr int kLowestNeckNote = kOpenStringNotes.front();
 
 struct Target {
     int note = 0;
@@ -37,7 +35,7 @@ public:
 
     std::string Code() const {
         std::string code;
-        for (int string = 0; string < kStrings; ++string) {
+        for (int string = 0; string < kStringCount; ++string) {
             const int fret = best_[static_cast<std::size_t>(string)];
             if (!code.empty()) {
                 code += ',';
@@ -54,13 +52,13 @@ private:
             return;
         }
         const Target& wanted = targets_[target];
-        for (int string = firstString; string < kStrings; ++string) {
+        for (int string = firstString; string < kStringCount; ++string) {
             int& fret = used_[static_cast<std::size_t>(string)];
             if (fret >= 0) {
                 continue;
             }
-            for (int candidate = 0; candidate <= kHighestFret; ++candidate) {
-                const int note = kOpenNotes[static_cast<std::size_t>(string)] + candidate;
+            for (int candidate = 0; candidate <= kHighestClickableFret; ++candidate) {
+                const int note = kOpenStringNotes[static_cast<std::size_t>(string)] + candidate;
                 if (!Fits(wanted, note)) {
                     continue;
                 }
@@ -81,7 +79,7 @@ private:
     }
 
     void Judge() {
-        int lowest = kHighestFret + 1;
+        int lowest = kHighestClickableFret + 1;
         int highest = 0;
         for (const int fret : used_) {
             if (fret > 0) {
@@ -100,8 +98,8 @@ private:
 
     std::vector<Target> targets_;
     bool ordered_;
-    std::array<int, kStrings> used_{};
-    std::array<int, kStrings> best_{};
+    std::array<int, kStringCount> used_{};
+    std::array<int, kStringCount> best_{};
     bool found_ = false;
     int bestSpan_ = 0;
     int bestHighest_ = 0;
@@ -109,7 +107,7 @@ private:
 
 // The notes as played, moved up by octaves until the lowest is on the neck.
 std::string AsPlayed(std::vector<int> notes) {
-    if (notes.size() > static_cast<std::size_t>(kStrings)) {
+    if (notes.size() > static_cast<std::size_t>(kStringCount)) {
         return {};
     }
     while (notes.front() < kLowestNeckNote) {
@@ -139,7 +137,7 @@ std::string Revoiced(const std::vector<int>& notes) {
         const bool named = std::any_of(targets.begin(), targets.end(), [note](const Target& t) {
             return (t.note - note) % kOctave == 0;
         });
-        if (!named && targets.size() < static_cast<std::size_t>(kStrings)) {
+        if (!named && targets.size() < static_cast<std::size_t>(kStringCount)) {
             targets.push_back({note, true});
         }
     }
