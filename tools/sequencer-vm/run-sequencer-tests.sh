@@ -13,7 +13,8 @@
 # It exits with the test program's status. Uses KVM when /dev/kvm can be opened, plain (slower)
 # emulation otherwise. Environment: KERNEL (default the newest /boot/vmlinuz-*), MODULES (default
 # /lib/modules/<its version>), PROGRAM (default tests/midi/midi_backend_tests in BUILD_DIR),
-# TIMEOUT seconds for the whole run (default 300), MEMORY in MiB (default 1024).
+# TIMEOUT seconds for the whole run (default 300), MEMORY in MiB (default 1024); GTEST_REPEAT,
+# GTEST_SHUFFLE and the other GTEST_ variables are handed to the test program.
 set -euo pipefail
 
 if [ $# -lt 1 ] || [ $# -gt 2 ]; then
@@ -133,7 +134,8 @@ echo "$up"
 mount -t proc proc /proc
 mount -t sysfs sysfs /sys
 mount -t devtmpfs devtmpfs /dev
-mount -t tmpfs tmpfs /tmp
+# A build under /tmp is already there, in the initramfs, which is writable as it is.
+[ -n "\$(ls -A /tmp)" ] || mount -t tmpfs tmpfs /tmp
 for module in \$(cat /modules/order); do
   insmod /modules/\$module || echo "could not load \$module"
 done
@@ -144,6 +146,7 @@ fi
 [ -e /dev/snd/seq ] || echo "the sequencer did not appear"
 export QT_QPA_PLATFORM=offscreen HOME=/tmp/home XDG_RUNTIME_DIR=/tmp/runtime GTEST_COLOR=no
 mkdir -p \$HOME && mkdir -m 700 -p \$XDG_RUNTIME_DIR
+$(env | sed -n "s/^\(GTEST_[A-Z_]*\)=\(.*\)/export \1='\2'/p")
 cd /tmp
 '$program' '--gtest_filter=$filter'
 status=\$?
