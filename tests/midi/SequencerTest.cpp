@@ -260,6 +260,21 @@ TEST_F(Sequencer, DeviceListShowsOtherProgramsPortsAndOpeningOnePlaysIntoIt) {
     EXPECT_EQ(Notes(heard), std::vector<int>{}) << "a closed device hears no more";
 }
 
+TEST_F(Sequencer, ClosingADeviceKeepsTheJoinAPatchbayMade) {
+    SequencerClient& client = ports_->Client();
+    ASSERT_TRUE(peer_->ListenTo(client.ClientId(), client.OutputPort()));
+    const std::vector<std::string> names = ports_->DeviceNames();
+    const auto found = std::find_if(names.begin(), names.end(), [](const std::string& name) {
+        return name.starts_with("Test Keyboard:Keys ");
+    });
+    ASSERT_NE(found, names.end());
+    ASSERT_TRUE(ports_->Open(static_cast<std::size_t>(found - names.begin())));
+    EXPECT_TRUE(ports_->Close());
+
+    ports_->Send(0x643C90);
+    EXPECT_EQ(Notes(peer_->Listen(100ms)), std::vector<int>{60});
+}
+
 class Collector final : public MidiInputListener {
 public:
     void NoteOn(int, int note, int) override {

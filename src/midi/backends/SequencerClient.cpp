@@ -128,14 +128,16 @@ std::vector<SequencerClient::Destination> SequencerClient::Destinations() {
     return found;
 }
 
-bool SequencerClient::Connect(const Destination& destination) {
+SequencerClient::Join SequencerClient::Connect(const Destination& destination) {
     if (seq_ == nullptr) {
-        return false;
+        return Join::kRefused;
     }
     const std::lock_guard lock(mutex_);
     const int result = snd_seq_connect_to(seq_, outPort_, destination.client, destination.port);
-    // Joined already (by the guitarist's patchbay, say): the notes reach it all the same.
-    return result >= 0 || result == -EBUSY;
+    if (result == -EBUSY) {
+        return Join::kMadeElsewhere;
+    }
+    return result >= 0 ? Join::kMade : Join::kRefused;
 }
 
 bool SequencerClient::Disconnect(const Destination& destination) {

@@ -39,8 +39,13 @@ public:
 
     // The other clients' ports that take notes, in the sequencer's order.
     std::vector<Destination> Destinations();
-    // Joins the output port to a destination. False when the port turns it away.
-    bool Connect(const Destination& destination);
+    enum class Join {
+        kRefused,
+        kMade,
+        kMadeElsewhere, // by the guitarist's patchbay, say, before the device was opened
+    };
+    // Joins the output port to a destination.
+    Join Connect(const Destination& destination);
     // Undoes Connect. False when the sequencer reported a failure.
     bool Disconnect(const Destination& destination);
 
