@@ -236,6 +236,19 @@ TEST_F(Sequencer, OwnPortPlaysOnTimeWithNoDeviceOpenAndStopTakesQueuedNotesBack)
         << "middle C, whose note-off was taken back, is let go with every other note";
 }
 
+TEST_F(Sequencer, ClosingTheProgramMidChordLeavesNothingSoundingOnItsPort) {
+    SequencerClient& client = ports_->Client();
+    ASSERT_TRUE(peer_->ListenTo(client.ClientId(), client.OutputPort()));
+    ports_->Send(0x643C90);
+    ports_->SendAt(0x003C80, SteadyNow() + PlayerTime(300ms));
+    ASSERT_EQ(Notes(peer_->Listen(50ms)), std::vector<int>{60});
+
+    ports_.reset();
+    const std::vector<Peer::Heard> heard = peer_->Listen(400ms);
+    EXPECT_EQ(ChannelsSilenced(heard), EveryChannel())
+        << "middle C's note-off went with the program's queue";
+}
+
 TEST_F(Sequencer, DeviceListShowsOtherProgramsPortsAndOpeningOnePlaysIntoIt) {
     const std::vector<std::string> names = ports_->DeviceNames();
     const std::string expected = "Test Keyboard:Keys " + std::to_string(peer_->Client()) + ":" +

@@ -75,11 +75,15 @@ SequencerClient::~SequencerClient() {
     if (wake_ >= 0) {
         close(wake_);
     }
+    // The note-offs still queued go with the client: what they would have ended is let go now,
+    // or a synthesizer listening on would drone on after the program has closed.
+    if (struck_) {
+        CancelScheduled();
+    }
     if (encoder_ != nullptr) {
         snd_midi_event_free(encoder_);
     }
     if (seq_ != nullptr) {
-        // Notes still queued are dropped with the client; nothing is left sounding for later.
         snd_seq_close(seq_);
     }
 }
@@ -183,6 +187,7 @@ void SequencerClient::Output(std::uint32_t message, PlayerTime delay) {
     } else {
         snd_seq_ev_set_direct(&event);
     }
+    struck_ = struck_ || event.type == SND_SEQ_EVENT_NOTEON;
     // A port that went away loses the message, as any unplugged device would.
     snd_seq_event_output_direct(seq_, &event);
 }
@@ -205,6 +210,8 @@ void SequencerClient::CancelScheduled() {
         Send(status | static_cast<std::uint32_t>(midi::kAllSoundOff) << 8);
         Send(status | static_cast<std::uint32_t>(midi::kAllNotesOff) << 8);
     }
+    const std::lock_guard lock(mutex_);
+    struck_ = false;
 }
 
 void SequencerClient::SetListener(MidiInputListener* listener) {

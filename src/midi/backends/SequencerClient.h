@@ -68,7 +68,8 @@ private:
     int outPort_ = -1;
     int inPort_ = -1;
     int queue_ = -1;
-    std::mutex mutex_; // the sequencer is reached from the window and from the listening thread
+    bool struck_ = false; // a note went out since every channel was last silenced
+    std::mutex mutex_;    // the sequencer is reached from the window and from the listening thread
 
     std::mutex listenerMutex_;
     MidiInputListener* listener_ = nullptr;
