@@ -288,6 +288,18 @@ TEST_F(Sequencer, ClosingADeviceKeepsTheJoinAPatchbayMade) {
     EXPECT_EQ(Notes(peer_->Listen(100ms)), std::vector<int>{60});
 }
 
+TEST_F(Sequencer, ClosingADeviceWhoseProgramHasQuitIsNoFailure) {
+    const std::vector<std::string> names = ports_->DeviceNames();
+    const auto found = std::find_if(names.begin(), names.end(), [](const std::string& name) {
+        return name.starts_with("Test Keyboard:Keys ");
+    });
+    ASSERT_NE(found, names.end());
+    ASSERT_TRUE(ports_->Open(static_cast<std::size_t>(found - names.begin())));
+    peer_.reset();
+    EXPECT_TRUE(ports_->Close()) << "the device went with its program; nothing is left to undo";
+    EXPECT_FALSE(ports_->IsOpen());
+}
+
 class Collector final : public MidiInputListener {
 public:
     void NoteOn(int, int note, int) override {

@@ -149,7 +149,9 @@ bool SequencerClient::Disconnect(const Destination& destination) {
         return true;
     }
     const std::lock_guard lock(mutex_);
-    return snd_seq_disconnect_to(seq_, outPort_, destination.client, destination.port) >= 0;
+    const int result = snd_seq_disconnect_to(seq_, outPort_, destination.client, destination.port);
+    // The synthesizer's program has quit, or a patchbay undid the join: nothing is left to undo.
+    return result >= 0 || result == -ENXIO || result == -ENOENT;
 }
 
 void SequencerClient::Send(std::uint32_t message) {

@@ -46,7 +46,8 @@ public:
     };
     // Joins the output port to a destination.
     Join Connect(const Destination& destination);
-    // Undoes Connect. False when the sequencer reported a failure.
+    // Undoes Connect. False when the sequencer reported a failure; a join that is gone already,
+    // with the device's program, say, is undone.
     bool Disconnect(const Destination& destination);
 
     // One short message to every port joined to the output port: at once, or at `at` (a time
