@@ -215,6 +215,26 @@ TEST_F(Sequencer, OwnPortIsFoundByNameAndPlaysAStrumInOrderAtItsSpacing) {
     }
 }
 
+// The player begins each chord by letting the one before go at the very moment its first string
+// sounds: handed over in that order, the two arrive in that order, or the string is cut short.
+TEST_F(Sequencer, MessagesForOneMomentArriveInTheOrderHandedOver) {
+    SequencerClient& client = ports_->Client();
+    ASSERT_TRUE(peer_->ListenTo(client.ClientId(), client.OutputPort()));
+    const PlayerTime start = SteadyNow() + PlayerTime(30ms);
+    std::vector<int> expected;
+    for (int chord = 0; chord < 20; ++chord) {
+        const PlayerTime at = start + chord * PlayerTime(7ms);
+        ports_->SendAt(0x007BB0, at); // all notes off
+        ports_->SendAt(0x643C90 + (static_cast<std::uint32_t>(chord) << 8), at);
+        expected.insert(expected.end(), {-1, 60 + chord});
+    }
+    std::vector<int> arrived;
+    for (const Peer::Heard& h : peer_->Listen(250ms)) {
+        arrived.push_back(h.type == SND_SEQ_EVENT_CONTROLLER ? -1 : h.note);
+    }
+    EXPECT_EQ(arrived, expected);
+}
+
 TEST_F(Sequencer, OwnPortPlaysOnTimeWithNoDeviceOpenAndStopTakesQueuedNotesBack) {
     SequencerClient& client = ports_->Client();
     ASSERT_TRUE(peer_->ListenTo(client.ClientId(), client.OutputPort()));

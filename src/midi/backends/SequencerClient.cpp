@@ -53,6 +53,9 @@ SequencerClient::SequencerClient(const std::string& sequencerDevice) {
     }
     snd_seq_start_queue(seq_, queue_, nullptr);
     snd_seq_drain_output(seq_);
+    // The queue has started from zero: a time of the steady clock is a time on the queue less
+    // this one instant.
+    queueStart_ = SteadyNow();
 
     inPort_ = snd_seq_create_simple_port(
         seq_, kInputPortName, SND_SEQ_PORT_CAP_WRITE | SND_SEQ_PORT_CAP_SUBS_WRITE,
@@ -155,14 +158,14 @@ bool SequencerClient::Disconnect(const Destination& destination) {
 }
 
 void SequencerClient::Send(std::uint32_t message) {
-    Output(message, PlayerTime::zero());
+    Output(message, std::nullopt);
 }
 
 void SequencerClient::SendAt(std::uint32_t message, PlayerTime at) {
-    Output(message, at - SteadyNow());
+    Output(message, at);
 }
 
-void SequencerClient::Output(std::uint32_t message, PlayerTime delay) {
+void SequencerClient::Output(std::uint32_t message, std::optional<PlayerTime> at) {
     const int length = ShortMessageLength(message);
     if (seq_ == nullptr || length == 0) {
         return;
@@ -181,11 +184,16 @@ void SequencerClient::Output(std::uint32_t message, PlayerTime delay) {
     }
     snd_seq_ev_set_source(&event, outPort_);
     snd_seq_ev_set_subs(&event);
-    if (delay > PlayerTime::zero()) {
-        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(delay);
-        snd_seq_real_time_t after{static_cast<unsigned>(seconds.count()),
-                                  static_cast<unsigned>((delay - seconds).count())};
-        snd_seq_ev_schedule_real(&event, queue_, 1, &after);
+    if (at) {
+        // A time on the queue itself, never one after "now": the queue reads its own time only
+        // on its clock's ticks, so two messages for one moment, the chord before let go and the
+        // next one's first string, could otherwise swap and cut that string short. A moment
+        // already past leaves at once, behind whatever was handed over before it.
+        const PlayerTime onQueue = std::max(*at - queueStart_, PlayerTime::zero());
+        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(onQueue);
+        snd_seq_real_time_t time{static_cast<unsigned>(seconds.count()),
+                                 static_cast<unsigned>((onQueue - seconds).count())};
+        snd_seq_ev_schedule_real(&event, queue_, 0, &time);
     } else {
         snd_seq_ev_set_direct(&event);
     }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -61,7 +62,8 @@ public:
     bool IsListening() const override { return inPort_ >= 0; }
 
 private:
-    void Output(std::uint32_t message, PlayerTime delay);
+    // Through the queue when there is a time `at`, otherwise at once.
+    void Output(std::uint32_t message, std::optional<PlayerTime> at);
     void Listen();
 
     _snd_seq* seq_ = nullptr;
@@ -69,8 +71,9 @@ private:
     int outPort_ = -1;
     int inPort_ = -1;
     int queue_ = -1;
-    bool struck_ = false; // a note went out since every channel was last silenced
-    std::mutex mutex_;    // the sequencer is reached from the window and from the listening thread
+    PlayerTime queueStart_{0}; // the steady clock's time when the queue's clock read zero
+    bool struck_ = false;      // a note went out since every channel was last silenced
+    std::mutex mutex_; // the sequencer is reached from the window and from the listening thread
 
     std::mutex listenerMutex_;
     MidiInputListener* listener_ = nullptr;
