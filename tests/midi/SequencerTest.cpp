@@ -1,5 +1,6 @@
 #include "midi/MidiConstants.h"
 #include "midi/backends/PortBackend.h"
+#include "support/CliRun.h"
 
 #include <algorithm>
 #include <alsa/asoundlib.h>
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <mutex>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <utility>
@@ -318,6 +320,55 @@ TEST_F(Sequencer, ClosingADeviceWhoseProgramHasQuitIsNoFailure) {
     peer_.reset();
     EXPECT_TRUE(ports_->Close()) << "the device went with its program; nothing is left to undo";
     EXPECT_FALSE(ports_->IsOpen());
+}
+
+// The command line finds another program's port in the device list and plays a scale into it
+// through the player, as the window does: each note rings until the next one's step, when the
+// player lets it go at the very moment it strikes the next.
+TEST_F(Sequencer, CommandLinePlaysAScaleIntoAnotherProgramsPortNoteByNote) {
+    const cli::CliRun devices = cli::RunCli({"devices"});
+    ASSERT_EQ(devices.status, 0) << devices.err;
+    std::string id;
+    std::istringstream lines(devices.out);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("\tTest Keyboard:Keys ") != std::string::npos) {
+            id = line.substr(0, line.find('\t'));
+        }
+    }
+    ASSERT_NE(id, "") << devices.out;
+
+    cli::CliRun play;
+    std::thread playing([&] {
+        play = cli::RunCli({"play", "scale", "C", "Major", "--tempo", "7", "--device", id});
+    });
+    const std::vector<Peer::Heard> heard = peer_->Listen(3500ms);
+    playing.join();
+    ASSERT_EQ(play.status, 0) << play.err;
+
+    using std::chrono::milliseconds;
+    constexpr milliseconds kStep(72); // tempo 7
+    std::vector<std::size_t> struck;
+    for (std::size_t i = 0; i < heard.size(); ++i) {
+        if (heard[i].type == SND_SEQ_EVENT_NOTEON) {
+            struck.push_back(i);
+        }
+    }
+    ASSERT_GE(struck.size(), 8U);
+    for (std::size_t n = 0; n < struck.size(); ++n) {
+        const Peer::Heard& note = heard[struck[n]];
+        const auto letGo = std::find_if(
+            heard.begin() + static_cast<long>(struck[n]), heard.end(), [&](const Peer::Heard& h) {
+                return h.type == SND_SEQ_EVENT_CONTROLLER && h.note == midi::kAllNotesOff &&
+                       h.channel == note.channel;
+            });
+        ASSERT_NE(letGo, heard.end()) << "note " << n << " is let go";
+        EXPECT_GE(letGo->at - note.at, kStep - milliseconds(25)) << "note " << n << " rings";
+        if (n > 0) {
+            const auto step =
+                std::chrono::duration_cast<milliseconds>(note.at - heard[struck[n - 1]].at);
+            EXPECT_NEAR(step.count(), kStep.count(), 25) << "note " << n;
+        }
+    }
 }
 
 class Collector final : public MidiInputListener {
