@@ -11,20 +11,22 @@
 #   tools/sequencer-vm/run-sequencer-tests.sh build/debug
 #   tools/sequencer-vm/run-sequencer-tests.sh build/debug '*'
 # It exits with the test program's status. Uses KVM when /dev/kvm can be opened, plain (slower)
-# emulation otherwise. Environment: KERNEL (default the newest /boot/vmlinuz-*), MODULES (default
-# /lib/modules/<its version>), PROGRAM (default tests/midi/midi_backend_tests in BUILD_DIR),
-# TIMEOUT seconds for the whole run (default 300), MEMORY in MiB (default 1024); GTEST_REPEAT,
-# GTEST_SHUFFLE and the other GTEST_ variables are handed to the test program.
+# emulation otherwise, or when the kernel has not started under KVM within KVM_PATIENCE seconds
+# (default 20; ACCEL=tcg skips the attempt). Environment: KERNEL (default the newest
+# /boot/vmlinuz-*), MODULES (default /lib/modules/<its version>), PROGRAM (default
+# tests/midi/midi_backend_tests in BUILD_DIR), TIMEOUT seconds for the whole run (default 300),
+# MEMORY in MiB (default 1024); GTEST_REPEAT, GTEST_SHUFFLE and the other GTEST_ variables are
+# handed to the test program.
 set -euo pipefail
 
 if [ $# -lt 1 ] || [ $# -gt 2 ]; then
-  sed -n '2,16p' "$0" | sed 's/^# \{0,1\}//' >&2
+  sed -n '2,19p' "$0" | sed 's/^# \{0,1\}//' >&2
   exit 2
 fi
 build=$(cd "$1" && pwd)
 filter=${2:-Sequencer.*}
 program=$(realpath "${PROGRAM:-$build/tests/midi/midi_backend_tests}")
-kernel=${KERNEL:-$(ls -1 /boot/vmlinuz-* 2>/dev/null | sort -V | tail -1)}
+kernel=${KERNEL:-$(find /boot -maxdepth 1 -name 'vmlinuz-*' | sort -V | tail -1)}
 version=${kernel##*/vmlinuz-}
 modules=${MODULES:-/lib/modules/$version}
 timeout_seconds=${TIMEOUT:-300}
@@ -93,10 +95,10 @@ done
 # of modules.dep names a module's dependencies with the ones loaded first at the end.
 order=()
 want_module() {
-  local name=$1 entry dependency
+  local name=$1 entry dependencies
   entry=$(grep -E "(^|/)${name}\.ko(\.xz|\.zst|\.gz)?:" "$modules/modules.dep" | head -1) ||
     fail "no module $name in $modules/modules.dep"
-  local dependencies=(${entry#*:})
+  read -r -a dependencies <<<"${entry#*:}"
   local index
   for ((index = ${#dependencies[@]} - 1; index >= 0; index--)); do
     add_module "${dependencies[index]}"
