@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <mutex>
+#include <numeric>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -187,9 +188,7 @@ std::vector<int> ChannelsSilenced(const std::vector<Peer::Heard>& heard) {
 
 std::vector<int> EveryChannel() {
     std::vector<int> channels(midi::kChannelCount);
-    for (int channel = 0; channel < midi::kChannelCount; ++channel) {
-        channels[static_cast<std::size_t>(channel)] = channel;
-    }
+    std::iota(channels.begin(), channels.end(), 0);
     return channels;
 }
 
@@ -208,6 +207,7 @@ TEST_F(Sequencer, OwnPortIsFoundByNameAndPlaysAStrumInOrderAtItsSpacing) {
     ports_->SendAt(0x644390, first + PlayerTime(200ms));
     const std::vector<Peer::Heard> heard = peer_->Listen(450ms);
     ASSERT_EQ(Notes(heard), (std::vector<int>{60, 64, -64, 67}));
+    ASSERT_EQ(heard.size(), 4U);
     EXPECT_GE(heard[0].at - handed, 50ms) << "the queue starts the strum at its time";
     const std::chrono::milliseconds steps[] = {100ms, 150ms, 200ms};
     for (std::size_t i = 1; i < heard.size(); ++i) {
