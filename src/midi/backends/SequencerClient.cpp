@@ -185,10 +185,10 @@ void SequencerClient::Output(std::uint32_t message, std::optional<PlayerTime> at
     snd_seq_ev_set_source(&event, outPort_);
     snd_seq_ev_set_subs(&event);
     if (at) {
-        // A time on the queue itself, never one after "now": the queue reads its own time only
-        // on its clock's ticks, so two messages for one moment, the chord before let go and the
-        // next one's first string, could otherwise swap and cut that string short. A moment
-        // already past leaves at once, behind whatever was handed over before it.
+        // A time on the queue's own clock, not a delay: the queue counts a delay from its last
+        // tick, not from the moment it is handed over, so of two messages for one moment (the
+        // chord before let go, the next one's first string) the later one would leave first and
+        // cut that string short. A moment already past leaves at once, behind those before it.
         const PlayerTime onQueue = std::max(*at - queueStart_, PlayerTime::zero());
         const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(onQueue);
         snd_seq_real_time_t time{static_cast<unsigned>(seconds.count()),
