@@ -102,6 +102,9 @@ int PlayOnDevice(const Streams& io, const std::string& deviceText, const PlaySet
     SleepingClock clock;
     MidiPlayer player(clock);
     PlayPassages(output, player, {what}, options);
+    // The last note was handed over ahead of its time; closing now would take it back unheard.
+    const bool noStop = false;
+    clock.WaitUntil(player.ScheduleEnd(), noStop);
     // The notes have been heard; a device that fails to close has nothing more to spoil.
     static_cast<void>(output.CloseDevice());
     return kExitOk;

@@ -56,6 +56,8 @@ public:
     // The Stop button: cuts the current wait short and ends the playing at its next check.
     void RequestStop();
     bool StopRequested() const { return stopRequested_; }
+    // When what was handed over last ends: the device must stay open until then to sound it.
+    PlayerTime ScheduleEnd() const { return scheduleEnd_; }
 
     // The open A major chord the instrument chooser's Preview sounds while held.
     void PlayTestChord();

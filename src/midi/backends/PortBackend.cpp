@@ -21,10 +21,16 @@ std::vector<std::string> PortBackend::DeviceNames() {
 bool PortBackend::Open(std::size_t index) {
     static_cast<void>(Close());
     const std::vector<SequencerClient::Destination> destinations = client_.Destinations();
-    if (index >= destinations.size() || !client_.Connect(destinations[index])) {
+    if (index >= destinations.size()) {
         return false;
     }
+    const SequencerClient::Join join = client_.Connect(destinations[index]);
+    if (join == SequencerClient::Join::kRefused) {
+        return false;
+    }
+    // Joined already, the device hears the notes all the same.
     open_ = destinations[index];
+    joinedHere_ = join == SequencerClient::Join::kMade;
     return true;
 }
 
@@ -36,7 +42,7 @@ bool PortBackend::Close() {
     client_.CancelScheduled();
     const SequencerClient::Destination closing = *open_;
     open_.reset();
-    return client_.Disconnect(closing);
+    return !joinedHere_ || client_.Disconnect(closing);
 }
 
 } // namespace fretlore

@@ -43,6 +43,8 @@ public:
 private:
     SequencerClient client_;
     std::optional<SequencerClient::Destination> open_;
+    // A join the program did not make is left as it was found when the device closes.
+    bool joinedHere_ = false;
 };
 
 } // namespace fretlore

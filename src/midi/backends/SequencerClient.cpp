@@ -53,6 +53,9 @@ SequencerClient::SequencerClient(const std::string& sequencerDevice) {
     }
     snd_seq_start_queue(seq_, queue_, nullptr);
     snd_seq_drain_output(seq_);
+    // The queue has started from zero: a time of the steady clock is a time on the queue less
+    // this one instant.
+    queueStart_ = SteadyNow();
 
     inPort_ = snd_seq_create_simple_port(
         seq_, kInputPortName, SND_SEQ_PORT_CAP_WRITE | SND_SEQ_PORT_CAP_SUBS_WRITE,
@@ -75,11 +78,15 @@ SequencerClient::~SequencerClient() {
     if (wake_ >= 0) {
         close(wake_);
     }
+    // The note-offs still queued go with the client: what they would have ended is let go now,
+    // or a synthesizer listening on would drone on after the program has closed.
+    if (struck_) {
+        CancelScheduled();
+    }
     if (encoder_ != nullptr) {
         snd_midi_event_free(encoder_);
     }
     if (seq_ != nullptr) {
-        // Notes still queued are dropped with the client; nothing is left sounding for later.
         snd_seq_close(seq_);
     }
 }
@@ -128,14 +135,16 @@ std::vector<SequencerClient::Destination> SequencerClient::Destinations() {
     return found;
 }
 
-bool SequencerClient::Connect(const Destination& destination) {
+SequencerClient::Join SequencerClient::Connect(const Destination& destination) {
     if (seq_ == nullptr) {
-        return false;
+        return Join::kRefused;
     }
     const std::lock_guard lock(mutex_);
     const int result = snd_seq_connect_to(seq_, outPort_, destination.client, destination.port);
-    // Joined already (by the guitarist's patchbay, say): the notes reach it all the same.
-    return result >= 0 || result == -EBUSY;
+    if (result == -EBUSY) {
+        return Join::kMadeElsewhere;
+    }
+    return result >= 0 ? Join::kMade : Join::kRefused;
 }
 
 bool SequencerClient::Disconnect(const Destination& destination) {
@@ -143,18 +152,20 @@ bool SequencerClient::Disconnect(const Destination& destination) {
         return true;
     }
     const std::lock_guard lock(mutex_);
-    return snd_seq_disconnect_to(seq_, outPort_, destination.client, destination.port) >= 0;
+    const int result = snd_seq_disconnect_to(seq_, outPort_, destination.client, destination.port);
+    // The synthesizer's program has quit, or a patchbay undid the join: nothing is left to undo.
+    return result >= 0 || result == -ENXIO || result == -ENOENT;
 }
 
 void SequencerClient::Send(std::uint32_t message) {
-    Output(message, PlayerTime::zero());
+    Output(message, std::nullopt);
 }
 
 void SequencerClient::SendAt(std::uint32_t message, PlayerTime at) {
-    Output(message, at - SteadyNow());
+    Output(message, at);
 }
 
-void SequencerClient::Output(std::uint32_t message, PlayerTime delay) {
+void SequencerClient::Output(std::uint32_t message, std::optional<PlayerTime> at) {
     const int length = ShortMessageLength(message);
     if (seq_ == nullptr || length == 0) {
         return;
@@ -173,14 +184,20 @@ void SequencerClient::Output(std::uint32_t message, PlayerTime delay) {
     }
     snd_seq_ev_set_source(&event, outPort_);
     snd_seq_ev_set_subs(&event);
-    if (delay > PlayerTime::zero()) {
-        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(delay);
-        snd_seq_real_time_t after{static_cast<unsigned>(seconds.count()),
-                                  static_cast<unsigned>((delay - seconds).count())};
-        snd_seq_ev_schedule_real(&event, queue_, 1, &after);
+    if (at) {
+        // A time on the queue's own clock, not a delay: the queue counts a delay from its last
+        // tick, not from the moment it is handed over, so of two messages for one moment (the
+        // chord before let go, the next one's first string) the later one would leave first and
+        // cut that string short. A moment already past leaves at once, behind those before it.
+        const PlayerTime onQueue = std::max(*at - queueStart_, PlayerTime::zero());
+        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(onQueue);
+        snd_seq_real_time_t time{static_cast<unsigned>(seconds.count()),
+                                 static_cast<unsigned>((onQueue - seconds).count())};
+        snd_seq_ev_schedule_real(&event, queue_, 0, &time);
     } else {
         snd_seq_ev_set_direct(&event);
     }
+    struck_ = struck_ || event.type == SND_SEQ_EVENT_NOTEON;
     // A port that went away loses the message, as any unplugged device would.
     snd_seq_event_output_direct(seq_, &event);
 }
@@ -203,6 +220,8 @@ void SequencerClient::CancelScheduled() {
         Send(status | static_cast<std::uint32_t>(midi::kAllSoundOff) << 8);
         Send(status | static_cast<std::uint32_t>(midi::kAllNotesOff) << 8);
     }
+    const std::lock_guard lock(mutex_);
+    struck_ = false;
 }
 
 void SequencerClient::SetListener(MidiInputListener* listener) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -39,9 +40,15 @@ public:
 
     // The other clients' ports that take notes, in the sequencer's order.
     std::vector<Destination> Destinations();
-    // Joins the output port to a destination. False when the port turns it away.
-    bool Connect(const Destination& destination);
-    // Undoes Connect. False when the sequencer reported a failure.
+    enum class Join {
+        kRefused,
+        kMade,
+        kMadeElsewhere, // by the guitarist's patchbay, say, before the device was opened
+    };
+    // Joins the output port to a destination.
+    Join Connect(const Destination& destination);
+    // Undoes Connect. False when the sequencer reported a failure; a join that is gone already,
+    // with the device's program, say, is undone.
     bool Disconnect(const Destination& destination);
 
     // One short message to every port joined to the output port: at once, or at `at` (a time
@@ -55,7 +62,8 @@ public:
     bool IsListening() const override { return inPort_ >= 0; }
 
 private:
-    void Output(std::uint32_t message, PlayerTime delay);
+    // Through the queue when there is a time `at`, otherwise at once.
+    void Output(std::uint32_t message, std::optional<PlayerTime> at);
     void Listen();
 
     _snd_seq* seq_ = nullptr;
@@ -63,6 +71,8 @@ private:
     int outPort_ = -1;
     int inPort_ = -1;
     int queue_ = -1;
+    PlayerTime queueStart_{0}; // the steady clock's time when the queue's clock read zero
+    bool struck_ = false;      // a note went out since every channel was last silenced
     std::mutex mutex_; // the sequencer is reached from the window and from the listening thread
 
     std::mutex listenerMutex_;
