@@ -5,6 +5,7 @@
 #include "app/ZoomController.h"
 #include "app/frmMain.h"
 #include "app/frmSplash.h"
+#include "common/qt/ButtonBevelCache.h"
 #include "common/qt/QtPrompter.h"
 #include "common/qt/QtSettingsStore.h"
 #include "common/qt/TwipsLayout.h"
@@ -65,6 +66,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QString::fromLatin1(fretlore::kVersion));
     QApplication::setWindowIcon(fretlore::ProgramIcon());
     QApplication::setDesktopFileName(QStringLiteral("fretlore-pro"));
+    QApplication::setStyle(new fretlore::ButtonBevelCache);
     // Before any window or message exists, so every text comes in the guitarist's language.
     const fretlore::TranslationLoader translations;
 
