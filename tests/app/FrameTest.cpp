@@ -88,6 +88,20 @@ TEST_F(MainWindowTest, ADockedTabWindowStaysOnTheScreen) {
     EXPECT_TRUE(area.contains(window.TabWindowForm()->geometry()));
 }
 
+// The tablature window is made once the main window is painted; a window closed before that
+// (a desktop logging out during the start) leaves the remembered choice alone.
+TEST_F(MainWindowTest, AWindowClosedBeforeItsFirstPaintKeepsTheTablatureWindowChoice) {
+    settings::WriteBool(settings::kTabWindow, true);
+    window_ = std::make_unique<frmMain>(WindowTestDictionaries());
+    window_->Controller().SetOwnMidiDevices(false);
+    window_->Load();
+    EXPECT_EQ(window_->TabWindowForm(), nullptr);
+    QSignalSpy unloaded(window_.get(), &frmMain::Unloaded);
+    window_->close();
+    EXPECT_EQ(unloaded.count(), 1);
+    EXPECT_EQ(settings::Text(settings::kTabWindow), "True");
+}
+
 TEST_F(MainWindowTest, WindowButtonTwiceLeavesTheTabWindowShownInItsPlace) {
     frmMain& window = Start();
     window.move(40, 60);
