@@ -158,7 +158,10 @@ void frmMain::BuildFrame() {
     setWindowTitle(QString::fromLatin1(kProductName));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     RegisterAppResources();
-    setWindowIcon(ProgramIcon());
+    // The program's icon, once: windows take the application's when it has one.
+    if (QGuiApplication::windowIcon().isNull()) {
+        setWindowIcon(ProgramIcon());
+    }
     FixSizeTwips(this, kWidthTwips, kHeightTwips);
     CentreOnPrimaryScreen(*this);
 
