@@ -1,5 +1,6 @@
 #include "Version.h"
 #include "app/FirstPaintProbe.h"
+#include "app/FontWarmUp.h"
 #include "app/StartUp.h"
 #include "app/TranslationLoader.h"
 #include "app/ZoomController.h"
@@ -58,7 +59,8 @@ int main(int argc, char* argv[]) {
     if (const std::optional<int> status = AnswerTerminalQuestion(argc, argv)) {
         return std::fflush(stdout) == 0 ? *status : 1;
     }
-    // Another copy is looked for while the toolkit starts.
+    // The fonts and another running copy are looked for while the toolkit starts.
+    const fretlore::FontWarmUp fonts;
     fretlore::EarlyLock earlyLock(fretlore::SingleInstance::DefaultFolder());
     QApplication app(argc, argv);
     Q_INIT_RESOURCE(resources);
