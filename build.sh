@@ -9,7 +9,7 @@ cd "$(dirname "$0")"
 
 PACKAGES=(
   build-essential cmake pkg-config python3
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev libfontconfig-dev
   # lupdate and lrelease for the translation template and translations, and their CMake package
   qt6-l10n-tools qt6-tools-dev
   libfluidsynth-dev timgm6mb-soundfont libasound2-dev

@@ -1,6 +1,7 @@
-// How long a chart sheet of 100 and of 1,000 grids takes to read, to draw and to write as PDF,
-// and how big the PDF is. Run build/bench/bench_charts.
+// How long a chart sheet of 100 and of 1,000 grids takes to read, to sound, to draw and to write
+// as PDF, and how big the PDF is. Run build/bench/bench_charts.
 #include "charts/ChartFile.h"
+#include "charts/ChartPlayList.h"
 #include "charts/ChartSheet.h"
 #include "charts/DefaultCharts.h"
 #include "charts/qt/SheetPrinter.h"
@@ -43,6 +44,24 @@ void BM_ReadChartFile(benchmark::State& state) {
     QFile::remove(QString::fromStdString(path));
 }
 BENCHMARK(BM_ReadChartFile)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// What Play Charts and the window's export sound for a chart: every item placed on a board.
+void BM_ChartPassages(benchmark::State& state) {
+    const ChartContents chart = ManyItems(state.range(0));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(PassagesOfChart(chart.items));
+    }
+}
+BENCHMARK(BM_ChartPassages)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// What opening the File menu asks of the current chart: whether anything in it sounds.
+void BM_AnyItemSounds(benchmark::State& state) {
+    const ChartContents chart = ManyItems(state.range(0));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(AnyItemSounds(chart.items));
+    }
+}
+BENCHMARK(BM_AnyItemSounds)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 void BM_DrawSheetPicture(benchmark::State& state) {
     const ChartContents chart = ManyItems(state.range(0));

@@ -91,7 +91,7 @@ void SoundExport::Refresh() {
         item->setToolTip(whyNot);
     }
     whyNot.clear();
-    const bool chart = ChartSong(whyNot).has_value();
+    const bool chart = ChartExportable(whyNot);
     for (QAction* item : {chartMidi_, chartWave_}) {
         item->setEnabled(chart);
         item->setToolTip(whyNot);
@@ -133,23 +133,49 @@ std::optional<SoundExport::Song> SoundExport::ShownSong(QString& whyNot) const {
     return song;
 }
 
-std::optional<SoundExport::Song> SoundExport::ChartSong(QString& whyNot) const {
+// The chart's items as the chart manager lists them, which are the ones Play Charts plays;
+// empty, with the reason, when the chart cannot be exported now.
+std::vector<charts::ChartItem> SoundExport::ChartItems(QString& whyNot) const {
     whyNot = BusyReason();
     if (!whyNot.isEmpty()) {
-        return std::nullopt;
+        return {};
     }
     if (charts_.ChartFile().isEmpty()) {
         whyNot = tr("Choose a chart in \"Manage Charts\" first; then it can be exported.");
-        return std::nullopt;
+        return {};
     }
-    // The items as the chart manager lists them, which are the ones Play Charts plays.
     std::vector<charts::ChartItem> items;
     for (int position = 0; position < charts_.ItemCount(); ++position) {
         items.push_back(charts::ReadItemLine(charts_.GetItemCode(position).toStdString()));
     }
+    return items;
+}
+
+QString SoundExport::NothingToPlay() const {
+    return tr("The chart \"%1\" has no chords or scales to play.").arg(charts_.ChartName());
+}
+
+// Asked each time the File menu opens: the first item that sounds settles it.
+bool SoundExport::ChartExportable(QString& whyNot) const {
+    const std::vector<charts::ChartItem> items = ChartItems(whyNot);
+    if (!whyNot.isEmpty()) {
+        return false;
+    }
+    if (!charts::AnyItemSounds(items)) {
+        whyNot = NothingToPlay();
+        return false;
+    }
+    return true;
+}
+
+std::optional<SoundExport::Song> SoundExport::ChartSong(QString& whyNot) const {
+    const std::vector<charts::ChartItem> items = ChartItems(whyNot);
+    if (!whyNot.isEmpty()) {
+        return std::nullopt;
+    }
     Song song{charts::PassagesOfChart(items), charts_.ChartName(), false};
     if (song.passages.empty()) {
-        whyNot = tr("The chart \"%1\" has no chords or scales to play.").arg(song.name);
+        whyNot = NothingToPlay();
         return std::nullopt;
     }
     return song;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "charts/ChartItem.h"
 #include "midi/PlayRecording.h"
 #include "midi/WaveRenderResult.h"
 
@@ -52,6 +53,9 @@ private:
     // What the fretboard shows, or why there is nothing to export (in `whyNot`).
     std::optional<Song> ShownSong(QString& whyNot) const;
     std::optional<Song> ChartSong(QString& whyNot) const;
+    bool ChartExportable(QString& whyNot) const;
+    std::vector<charts::ChartItem> ChartItems(QString& whyNot) const;
+    QString NothingToPlay() const;
     QString BusyReason() const;
     void Refresh();
     void Export(const Song& song, Format format, const QString& title);

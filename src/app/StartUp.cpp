@@ -1,6 +1,7 @@
 #include "app/StartUp.h"
 
 #include "Version.h"
+#include "app/HandOverSocket.h"
 #include "common/Prompter.h"
 #include "common/SettingsRegistry.h"
 
@@ -8,8 +9,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QLockFile>
 #include <QPixmap>
 #include <QStandardPaths>
@@ -26,7 +25,7 @@ namespace {
 constexpr int kWakeTimeoutMs = 1000;
 // A later start speaks in lines: "open " and a percent-encoded path for each chart file, then
 // "come-forward", which ends its message.
-const QByteArray kComeForward = QByteArrayLiteral("come-forward\n");
+const QByteArray kComeForward = QByteArrayLiteral("come-forward");
 const QByteArray kOpen = QByteArrayLiteral("open ");
 const QString kFromEbook = QStringLiteral("fromebook");
 
@@ -132,11 +131,7 @@ EarlyLock::EarlyLock(const QString& folder)
 
 EarlyLock::~EarlyLock() = default;
 
-SingleInstance::~SingleInstance() {
-    if (server_ != nullptr) {
-        server_->close();
-    }
-}
+SingleInstance::~SingleInstance() = default;
 
 bool SingleInstance::Claim() {
     // A lock left by a copy that crashed is found stale (its process is gone) and taken over.
@@ -157,54 +152,32 @@ bool SingleInstance::Claim() {
         return true;
     }
     // Only the holder of the lock may replace a socket file left behind by a crash.
-    QLocalServer::removeServer(socketPath_);
-    server_ = new QLocalServer(this);
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
-    connect(server_, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* caller = server_->nextPendingConnection()) {
-            auto chartFiles = std::make_shared<QStringList>();
-            connect(caller, &QLocalSocket::readyRead, this, [this, caller, chartFiles] {
-                while (caller->canReadLine()) {
-                    const QByteArray line = caller->readLine().trimmed();
+    listener_ = new HandOverListener(kComeForward, this);
+    connect(listener_, &HandOverListener::MessageReceived, this,
+            [this](const QList<QByteArray>& lines) {
+                QStringList chartFiles;
+                for (const QByteArray& line : lines) {
                     if (line.startsWith(kOpen)) {
-                        *chartFiles << QString::fromUtf8(
+                        chartFiles << QString::fromUtf8(
                             QByteArray::fromPercentEncoding(line.mid(kOpen.size())));
-                    } else if (line == kComeForward.trimmed()) {
-                        if (!chartFiles->isEmpty()) {
-                            emit OpenChartFiles(std::exchange(*chartFiles, {}));
-                        }
-                        emit ComeForward();
-                        caller->disconnectFromServer();
-                        return;
                     }
                 }
+                if (!chartFiles.isEmpty()) {
+                    emit OpenChartFiles(chartFiles);
+                }
+                emit ComeForward();
             });
-            connect(caller, &QLocalSocket::disconnected, caller, &QObject::deleteLater);
-        }
-    });
-    server_->listen(socketPath_);
+    listener_->Listen(socketPath_);
     return true;
 }
 
 bool SingleInstance::WakeFirst(const QStringList& chartFiles) const {
-    QLocalSocket socket;
-    socket.connectToServer(socketPath_);
-    if (!socket.waitForConnected(kWakeTimeoutMs)) {
-        return false;
-    }
     QByteArray message;
     for (const QString& file : chartFiles) {
         message += kOpen + file.toUtf8().toPercentEncoding() + '\n';
     }
-    message += kComeForward;
-    socket.write(message);
-    // A long list of files may take more than one write to go out.
-    bool sent = true;
-    while (sent && socket.bytesToWrite() > 0) {
-        sent = socket.waitForBytesWritten(kWakeTimeoutMs);
-    }
-    socket.disconnectFromServer();
-    return sent;
+    message += kComeForward + '\n';
+    return SendHandOver(socketPath_, message, kWakeTimeoutMs);
 }
 
 } // namespace fretlore

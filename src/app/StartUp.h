@@ -7,11 +7,12 @@
 #include <future>
 #include <memory>
 
-class QLocalServer;
 class QLockFile;
 class QWidget;
 
 namespace fretlore {
+
+class HandOverListener;
 
 // Counts starts up to 2: the first start returns 1 (and writes the default charts), every later
 // start 2.
@@ -61,7 +62,7 @@ private:
     QString socketPath_;
     std::unique_ptr<QLockFile> lock_;
     std::future<bool> lockedEarly_;
-    QLocalServer* server_ = nullptr;
+    HandOverListener* listener_ = nullptr;
     QString lockProblem_;
 };
 

@@ -158,7 +158,10 @@ void frmMain::BuildFrame() {
     setWindowTitle(QString::fromLatin1(kProductName));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     RegisterAppResources();
-    setWindowIcon(ProgramIcon());
+    // The program's icon, once: windows take the application's when it has one.
+    if (QGuiApplication::windowIcon().isNull()) {
+        setWindowIcon(ProgramIcon());
+    }
     FixSizeTwips(this, kWidthTwips, kHeightTwips);
     CentreOnPrimaryScreen(*this);
 
@@ -482,10 +485,6 @@ void frmMain::Load() {
     // start's default charts are written once the window is painted, then listed.
     firstStart_ = FirstStartCheck() == 1;
     controller_->StartPlayer(*lstDevices_);
-    tabWindow_ = std::make_unique<frmTabWindow>();
-    dock_->SetTabWindow(tabWindow_.get());
-    connect(tabWindow_.get(), &frmTabWindow::ButtonClick, this, &frmMain::OnTabButtonClick);
-    connect(tabWindow_.get(), &frmTabWindow::TextGotFocus, this, &frmMain::FocusNeck);
     StartCharts();
     controller_->Start();
     ConnectControls();
@@ -511,6 +510,7 @@ void frmMain::FirstActivation() {
         return;
     }
     activated_ = true;
+    CreateTabWindow();
     // Everything the window remembered while it was built goes to the settings file at once.
     ActiveSettings().WriteGathered();
     if (std::exchange(firstStart_, false)) {
@@ -533,6 +533,20 @@ void frmMain::FirstActivation() {
     if (settings::Int(settings::kTOD) == 1) {
         ShowTips();
     }
+}
+
+// The tablature window is made once the main window is painted: nothing can have been drawn on
+// the neck before, so it starts empty, showing what the mode shows and the chart's items.
+void frmMain::CreateTabWindow() {
+    if (tabWindow_) {
+        return;
+    }
+    tabWindow_ = std::make_unique<frmTabWindow>();
+    dock_->SetTabWindow(tabWindow_.get());
+    connect(tabWindow_.get(), &frmTabWindow::ButtonClick, this, &frmMain::OnTabButtonClick);
+    connect(tabWindow_.get(), &frmTabWindow::TextGotFocus, this, &frmMain::FocusNeck);
+    chartControl_->AttachItemView(tabWindow_->lstChartItems());
+    ShowTabWindowForMode();
 }
 
 void frmMain::PlaceTabWindow() {
@@ -650,7 +664,10 @@ void frmMain::Unload() {
     if (tray_ != nullptr) {
         tray_->hide();
     }
-    settings::WriteBool(settings::kTabWindow, tabWindow_ && tabWindow_->isVisible());
+    // A window closed before it was ever painted keeps the remembered choice.
+    if (tabWindow_) {
+        settings::WriteBool(settings::kTabWindow, tabWindow_->isVisible());
+    }
     tabWindow_.reset();
     if (!help_.isNull()) {
         help_->close();
@@ -985,9 +1002,7 @@ void frmMain::ConnectCharts() {
 // manager starts on it, and its items fill the tablature window's list.
 void frmMain::StartCharts() {
     controller_->StartChart(firstStart_);
-    if (tabWindow_) {
-        chartControl_->ShowItemsIn(tabWindow_->lstChartItems());
-    }
+    chartControl_->ShowItemsIn(tabWindow_ ? tabWindow_->lstChartItems() : nullptr);
     QString startChart = lblChart_->text();
     startChart.remove(tr("Chart:"));
     chartControl_->SetStartChart(startChart.trimmed());

@@ -129,6 +129,7 @@ private:
     void ConfigureGeneratorMode();
     void OnSideButton(int index);
     void OnTabButtonClick();
+    void CreateTabWindow();
     void ShowTabWindowForMode();
     // Whether something drawn can be played now: in `lastMode` or a mode before it (chords,
     // scales, chart play, chord generator, chart manager), and not while a Play runs.

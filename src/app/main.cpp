@@ -1,10 +1,12 @@
 #include "Version.h"
 #include "app/FirstPaintProbe.h"
+#include "app/FontWarmUp.h"
 #include "app/StartUp.h"
 #include "app/TranslationLoader.h"
 #include "app/ZoomController.h"
 #include "app/frmMain.h"
 #include "app/frmSplash.h"
+#include "common/qt/ButtonBevelCache.h"
 #include "common/qt/QtPrompter.h"
 #include "common/qt/QtSettingsStore.h"
 #include "common/qt/TwipsLayout.h"
@@ -57,7 +59,8 @@ int main(int argc, char* argv[]) {
     if (const std::optional<int> status = AnswerTerminalQuestion(argc, argv)) {
         return std::fflush(stdout) == 0 ? *status : 1;
     }
-    // Another copy is looked for while the toolkit starts.
+    // The fonts and another running copy are looked for while the toolkit starts.
+    const fretlore::FontWarmUp fonts;
     fretlore::EarlyLock earlyLock(fretlore::SingleInstance::DefaultFolder());
     QApplication app(argc, argv);
     Q_INIT_RESOURCE(resources);
@@ -65,6 +68,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QString::fromLatin1(fretlore::kVersion));
     QApplication::setWindowIcon(fretlore::ProgramIcon());
     QApplication::setDesktopFileName(QStringLiteral("fretlore-pro"));
+    QApplication::setStyle(new fretlore::ButtonBevelCache);
     // Before any window or message exists, so every text comes in the guitarist's language.
     const fretlore::TranslationLoader translations;
 

@@ -17,13 +17,19 @@ PlayedAs PlayedAsOfLine(std::string_view line) {
     return PlayedAs::Nothing;
 }
 
-std::vector<PlayPassage> PassagesOfChart(const std::vector<ChartItem>& items) {
+namespace {
+
+// The passages of the items, in order, up to `most` of them.
+std::vector<PlayPassage> Passages(const std::vector<ChartItem>& items, std::size_t most) {
     // The notes come from a fretboard of its own, exactly as the window's board gives them to
     // the player while a chart plays, odd frets of a damaged chart included.
     PictureSurface surface(kNeckWidth, kNeckHeight);
     Fretboard board(surface);
     std::vector<PlayPassage> passages;
     for (const ChartItem& item : items) {
+        if (passages.size() >= most) {
+            break;
+        }
         const PlayedAs playedAs = PlayedAsOfLine(ItemLine(item));
         if (playedAs == PlayedAs::Scale) {
             board.WriteScale(CodeWithRoot(item));
@@ -37,6 +43,16 @@ std::vector<PlayPassage> PassagesOfChart(const std::vector<ChartItem>& items) {
         }
     }
     return passages;
+}
+
+} // namespace
+
+std::vector<PlayPassage> PassagesOfChart(const std::vector<ChartItem>& items) {
+    return Passages(items, items.size());
+}
+
+bool AnyItemSounds(const std::vector<ChartItem>& items) {
+    return !Passages(items, 1).empty();
 }
 
 } // namespace fretlore::charts

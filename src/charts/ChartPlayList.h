@@ -19,4 +19,8 @@ PlayedAs PlayedAsOfLine(std::string_view line);
 // One passage for every chord or scale item that sounds, in the chart's order.
 std::vector<PlayPassage> PassagesOfChart(const std::vector<ChartItem>& items);
 
+// Whether any item sounds: the search ends at the first that does, so asking costs little
+// however long the chart.
+bool AnyItemSounds(const std::vector<ChartItem>& items);
+
 } // namespace fretlore::charts

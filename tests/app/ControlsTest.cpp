@@ -1,3 +1,4 @@
+#include "app/controls/WidgetColours.h"
 #include "app/controls/ctlButton.h"
 #include "app/controls/ctlButtons.h"
 #include "app/controls/ctlChordExt.h"
@@ -6,12 +7,19 @@
 #include "app/controls/ctlPosition.h"
 #include "app/controls/ctlScaleExt.h"
 #include "common/Twips.h"
+#include "common/qt/ButtonBevelCache.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QImage>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyleFactory>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace fretlore {
 namespace {
@@ -267,6 +275,37 @@ TEST(FlatButton, GrowsToItsSmallestSizeAndPassesClicksOn) {
     EXPECT_EQ(order, (QStringList{QStringLiteral("Click"), QStringLiteral("MouseUp 1")}));
     // The inner button overhangs its panel so its border is cut off.
     EXPECT_LT(button.Button()->x(), 0);
+}
+
+// A kept bevel must be the very one the style draws: in the button's place, at the screen's
+// pixel ratio, and never the bevel of a button of another colour.
+TEST(ButtonBevelCache, ColouredButtonsLookAsTheStyleDrawsThem) {
+    const std::unique_ptr<QStyle> style(QStyleFactory::create(QApplication::style()->name()));
+    ButtonBevelCache cache;
+    QPushButton button(QStringLiteral("C#"));
+    button.resize(60, 30);
+    auto draw = [&](const QStyle& with, const QColor& face, double pixelRatio) {
+        SetButtonFace(&button, face);
+        QStyleOptionButton option;
+        option.initFrom(&button);
+        option.rect = QRect(5, 7, 60, 30);
+        QImage image(QSize(80, 45) * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(pixelRatio);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        with.drawPrimitive(QStyle::PE_PanelButtonCommand, &option, &painter, &button);
+        return image;
+    };
+    for (const double pixelRatio : {1.0, 2.0}) {
+        const QColor gold(230, 190, 90);
+        const QColor green(40, 130, 60);
+        const QImage goldByStyle = draw(*style, gold, pixelRatio);
+        EXPECT_EQ(draw(cache, gold, pixelRatio), goldByStyle) << pixelRatio;
+        EXPECT_EQ(draw(cache, gold, pixelRatio), goldByStyle) << "kept, at " << pixelRatio;
+        const QImage greenByCache = draw(cache, green, pixelRatio);
+        EXPECT_EQ(greenByCache, draw(*style, green, pixelRatio)) << pixelRatio;
+        EXPECT_NE(greenByCache, goldByStyle);
+    }
 }
 
 } // namespace

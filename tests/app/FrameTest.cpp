@@ -1,5 +1,6 @@
 #include "MainWindowFixture.h"
 #include "app/DockPlaces.h"
+#include "app/HandOverSocket.h"
 #include "app/StartUp.h"
 #include "app/WebPage.h"
 #include "app/frmAbout.h"
@@ -11,12 +12,15 @@
 #include "common/qt/QtSettingsStore.h"
 #include "midi/qt/ctlMIDI.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QSignalSpy>
 #include <filesystem>
+#include <future>
 
 namespace fretlore::test {
 namespace {
@@ -82,6 +86,20 @@ TEST_F(MainWindowTest, ADockedTabWindowStaysOnTheScreen) {
     Choose(window.HiddenMenu(), QStringLiteral("Upper Right"));
     EXPECT_EQ(window.TabWindowForm()->geometry().right(), area.right());
     EXPECT_TRUE(area.contains(window.TabWindowForm()->geometry()));
+}
+
+// The tablature window is made once the main window is painted; a window closed before that
+// (a desktop logging out during the start) leaves the remembered choice alone.
+TEST_F(MainWindowTest, AWindowClosedBeforeItsFirstPaintKeepsTheTablatureWindowChoice) {
+    settings::WriteBool(settings::kTabWindow, true);
+    window_ = std::make_unique<frmMain>(WindowTestDictionaries());
+    window_->Controller().SetOwnMidiDevices(false);
+    window_->Load();
+    EXPECT_EQ(window_->TabWindowForm(), nullptr);
+    QSignalSpy unloaded(window_.get(), &frmMain::Unloaded);
+    window_->close();
+    EXPECT_EQ(unloaded.count(), 1);
+    EXPECT_EQ(settings::Text(settings::kTabWindow), "True");
 }
 
 TEST_F(MainWindowTest, WindowButtonTwiceLeavesTheTabWindowShownInItsPlace) {
@@ -256,6 +274,36 @@ TEST(SingleInstance, LocksTakenAsTheProgramStartsKeepOneCopyRunning) {
     EXPECT_FALSE(second.Claim());
     EXPECT_TRUE(second.WakeFirst());
     EXPECT_TRUE(forward.wait(2000));
+}
+
+// A desktop that opens a whole folder of charts hands them over in one long message, more than
+// the socket holds at once; a caller that hangs up halfway must not add its files to it.
+TEST(SingleInstance, ALongListOfChartFilesArrivesWholeAndAHalfMessageOpensNothing) {
+    TempFolder folder;
+    const QString path = QString::fromStdString(folder.Path().string());
+    SingleInstance first(path);
+    ASSERT_TRUE(first.Claim());
+    QSignalSpy opened(&first, &SingleInstance::OpenChartFiles);
+    QSignalSpy forward(&first, &SingleInstance::ComeForward);
+    const QString socket = path + QStringLiteral("/fretlore-pro.socket");
+    EXPECT_EQ(QFileInfo(socket).permissions() &
+                  ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser),
+              QFileDevice::Permissions());
+
+    EXPECT_TRUE(SendHandOver(socket, "open %2Fhalf.cht\n", 1000));
+    QStringList files;
+    for (int i = 0; i < 20000; ++i) {
+        files << QStringLiteral("/home/ann/Charts/Blues in Ä %1.cht").arg(i);
+    }
+    SingleInstance second(path);
+    EXPECT_FALSE(second.Claim());
+    // The running copy reads while the later start writes, as two programs do.
+    std::future<bool> woken =
+        std::async(std::launch::async, [&] { return second.WakeFirst(files); });
+    ASSERT_TRUE(forward.wait(5000));
+    EXPECT_TRUE(woken.get());
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0][0].toStringList(), files);
 }
 
 TEST_F(MainWindowTest, ComingForwardRestoresAMinimisedWindow) {

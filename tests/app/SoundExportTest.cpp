@@ -237,5 +237,19 @@ TEST_F(SoundExportTest, EntriesAreGreyedWithTheirReasonUntilThereIsSomethingToEx
     EXPECT_EQ(shown->text(), QStringLiteral("Export Scale as &MIDI..."));
 }
 
+// A chart that only maps notes has nothing to sound; one chord anywhere in it is enough.
+TEST_F(SoundExportTest, AChartOfNoteMapsAloneIsGreyedAndOneChordAnywhereOffersIt) {
+    WriteChart("Maps", {kCMap, kCMap});
+    WriteChart("Maps Then A Chord", {kCMap, kCMap, kGMajor});
+    StartOnChart(QStringLiteral("Maps"));
+    QAction* chart = Entry("mnuExportChartMidi");
+    EXPECT_FALSE(chart->isEnabled());
+    EXPECT_EQ(chart->toolTip(),
+              QStringLiteral("The chart \"Maps\" has no chords or scales to play."));
+
+    window_->ChartControl()->SelectChart(QStringLiteral("Maps Then A Chord"));
+    EXPECT_TRUE(Entry("mnuExportChartMidi")->isEnabled());
+}
+
 } // namespace
 } // namespace fretlore::test

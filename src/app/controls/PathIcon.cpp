@@ -30,14 +30,36 @@ void DrawNeck(QPainter& painter, double left, double right, double top, double b
     painter.drawLine(QPointF(left, top), QPointF(right, top));
 }
 
-void DrawNumeral(QPainter& painter, const QString& digit, const QPointF& at) {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setBold(true);
-    font.setPixelSize(8);
+// The digits 1, 3 and 6 in strokes, standing on `baseline` from its left end: six units tall.
+// A font would do, but loading one only for three small digits cost the start as much as the
+// whole of the neck's drawing.
+void DrawNumeral(QPainter& painter, char digit, const QPointF& baseline) {
+    const double l = baseline.x();
+    const double b = baseline.y();
     QPainterPath numeral;
-    numeral.addText(at, font, digit);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(kInk);
+    switch (digit) {
+    case '1':
+        numeral.moveTo(l + 0.9, b - 4.6);
+        numeral.lineTo(l + 2.7, b - 6.0);
+        numeral.lineTo(l + 2.7, b);
+        break;
+    case '3':
+        numeral.moveTo(l + 0.5, b - 5.3);
+        numeral.cubicTo(l + 1.6, b - 6.5, l + 4.3, b - 6.3, l + 4.1, b - 4.6);
+        numeral.cubicTo(l + 4.0, b - 3.5, l + 2.8, b - 3.2, l + 1.9, b - 3.2);
+        numeral.cubicTo(l + 3.5, b - 3.2, l + 4.6, b - 2.4, l + 4.4, b - 1.2);
+        numeral.cubicTo(l + 4.1, b + 0.3, l + 1.3, b + 0.4, l + 0.3, b - 0.8);
+        break;
+    case '6':
+        numeral.moveTo(l + 4.0, b - 5.6);
+        numeral.cubicTo(l + 2.9, b - 6.4, l + 0.6, b - 6.1, l + 0.5, b - 2.4);
+        numeral.addEllipse(QRectF(l + 0.5, b - 3.9, 3.9, 3.9));
+        break;
+    default:
+        return;
+    }
+    painter.setPen(Ink(1.3));
+    painter.setBrush(Qt::NoBrush);
     painter.drawPath(numeral);
 }
 
@@ -85,7 +107,7 @@ QIcon MapNotesIcon() {
 QIcon FretNumbersIcon() {
     return PathIcon([](QPainter& painter) {
         DrawNeck(painter, 7.5, 15.0, 2.0, 15.0);
-        DrawNumeral(painter, QStringLiteral("3"), QPointF(0.5, 11.5));
+        DrawNumeral(painter, '3', QPointF(0.5, 11.5));
     });
 }
 
@@ -93,8 +115,8 @@ QIcon FretNumbersIcon() {
 QIcon StringNumbersIcon() {
     return PathIcon([](QPainter& painter) {
         DrawNeck(painter, 3.0, 13.0, 1.0, 8.5);
-        DrawNumeral(painter, QStringLiteral("6"), QPointF(0.5, 16.0));
-        DrawNumeral(painter, QStringLiteral("1"), QPointF(10.5, 16.0));
+        DrawNumeral(painter, '6', QPointF(0.5, 15.3));
+        DrawNumeral(painter, '1', QPointF(10.5, 15.3));
     });
 }
 

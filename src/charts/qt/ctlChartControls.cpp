@@ -144,6 +144,11 @@ void ctlChartControls::SetStartChart(const QString& chartName) {
 }
 
 void ctlChartControls::ShowItemsIn(QAbstractItemView* view) {
+    AttachItemView(view);
+    CheckCharts();
+}
+
+void ctlChartControls::AttachItemView(QAbstractItemView* view) {
     itemView_ = view;
     if (itemView_) {
         itemView_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -153,8 +158,9 @@ void ctlChartControls::ShowItemsIn(QAbstractItemView* view) {
         if (own != &itemSelection_) {
             delete own;
         }
+        // The item list is usable whenever the chart list is.
+        itemView_->setEnabled(lstCharts_->isEnabled());
     }
-    CheckCharts();
 }
 
 void ctlChartControls::CheckCharts() {

@@ -44,6 +44,8 @@ public:
 
     // Shows the items in the view and answers its clicks, then lists the charts.
     void ShowItemsIn(QAbstractItemView* view);
+    // Shows the items in a view that comes after the charts were listed.
+    void AttachItemView(QAbstractItemView* view);
     QAbstractItemView* ItemView() const { return itemView_; }
 
     void CheckCharts();
