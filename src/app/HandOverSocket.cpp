@@ -30,7 +30,11 @@ bool AddressOf(const QString& path, sockaddr_un& address) {
     return true;
 }
 
-int NewStreamSocket() {
+// A socket for the address of `path`, or -1.
+int StreamSocketFor(const QString& path, sockaddr_un& address) {
+    if (!AddressOf(path, address)) {
+        return -1;
+    }
     return ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
 }
 
@@ -95,10 +99,7 @@ HandOverListener::~HandOverListener() {
 bool HandOverListener::Listen(const QString& path) {
     Close();
     sockaddr_un address{};
-    if (!AddressOf(path, address)) {
-        return false;
-    }
-    const int socket = NewStreamSocket();
+    const int socket = StreamSocketFor(path, address);
     if (socket < 0) {
         return false;
     }
@@ -194,10 +195,7 @@ void HandOverListener::HangUp(int socket) {
 
 bool SendHandOver(const QString& path, const QByteArray& message, int timeoutMs) {
     sockaddr_un address{};
-    if (!AddressOf(path, address)) {
-        return false;
-    }
-    const int socket = NewStreamSocket();
+    const int socket = StreamSocketFor(path, address);
     if (socket < 0) {
         return false;
     }
