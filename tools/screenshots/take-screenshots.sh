@@ -1,8 +1,8 @@
 #!/bin/sh
-# Takes the README's pictures of the chord and scale modes, the File menu, the device chooser's
-# audio page, and of the main window at 100, 200 and 300 % in a light and a dark palette, from
-# the real program under a virtual X server, driving it with the mouse and keyboard as a
-# guitarist would.
+# Takes the README's pictures of the chord and scale modes, the left-handed view, the File menu,
+# the device chooser's audio page, and of the main window alone and at 100, 200 and 300 % in a
+# light and a dark palette, from the real program under a virtual X server, driving it with the
+# mouse and keyboard as a guitarist would.
 #   tools/screenshots/take-screenshots.sh build/debug/src/app/fretlore docs/screenshots
 # Needs xvfb, xdotool and imagemagick.
 set -eu
@@ -71,6 +71,9 @@ COLOURS
             wait "$pid" 2>/dev/null || true
             rm -rf "$home"
         done
+        # The main window alone, as the README shows it first.
+        convert "$out/zoom-100-$palette.png" -crop 298x475+10+10 +repage \
+            "$out/main-window-$palette.png"
     done
     exit 0
 fi
@@ -80,11 +83,15 @@ trap 'kill "$pid" 2>/dev/null || true; rm -rf "$home"' EXIT
 mkdir -m 700 "$home/run"
 # A virtual screen has no sound: the notice saying so is turned off, as a guitarist would.
 mkdir -p "$home/.config/Fretlore Pro"
-printf '[Settings]\nZoom=100\nHideDeviceError=True\n' >"$home/.config/Fretlore Pro/Fretlore Pro.ini"
-HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share \
-XDG_RUNTIME_DIR=$home/run "$program" &
-pid=$!
-sleep 3
+start() { # extra settings lines
+    printf '[Settings]\nZoom=100\nHideDeviceError=True\n%b' "$1" \
+        >"$home/.config/Fretlore Pro/Fretlore Pro.ini"
+    HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share \
+    XDG_RUNTIME_DIR=$home/run "$program" &
+    pid=$!
+    sleep 3
+}
+start ''
 
 # The main window (298 x 475 pixels) opens centred on the 1280 x 1024 screen; the places below
 # are the designed places of its buttons, in pixels from its top-left corner.
@@ -127,3 +134,11 @@ click 28 61        # the player's device button: the device chooser
 click 91 312       # "Audio..."
 shoot audio-page.png
 click 205 344      # "Cancel"
+
+# The same chord for a left-handed player, the neck mirrored.
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+start 'LeftHanded=True\nTOD=0\n'
+click 253 209      # key C
+click 167 261      # chord type Major
+shoot left-handed.png
