@@ -1,28 +1,46 @@
 #include "app/FontWarmUp.h"
 
+#include <cstdlib>
 #include <fontconfig/fontconfig.h>
-#include <sys/resource.h>
+#include <string_view>
 #include <system_error>
-#include <unistd.h>
 
 namespace fretlore {
 
+namespace {
+
+bool Set(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0';
+}
+
+// The toolkit will draw through X11: asked for by name, or left to choose on a desktop that
+// offers X11 and nothing else it would prefer.
+bool StartsOnX11() {
+    if (const char* asked = std::getenv("QT_QPA_PLATFORM"); asked != nullptr && *asked != '\0') {
+        return std::string_view(asked).starts_with("xcb");
+    }
+    return Set("DISPLAY") && !Set("WAYLAND_DISPLAY");
+}
+
+} // namespace
+
 FontWarmUp::FontWarmUp() {
+    if (!StartsOnX11()) {
+        return;
+    }
     try {
-        // The font library keeps what it read for everyone who asks after; asked twice at
-        // once, each reads and one reading is kept, so nothing waits on this thread.
-        reader_ = std::thread([] {
-            // The toolkit's start and the display server go first; the lowest share of the
-            // processor still lets the thread end, so the program never waits long for it.
-            setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
-            FcInit();
-        });
+        reader_ = std::thread([] { FcInit(); });
     } catch (const std::system_error&) {
         // No thread to spare: the first window reads the configuration itself.
     }
 }
 
 FontWarmUp::~FontWarmUp() {
+    Finish();
+}
+
+void FontWarmUp::Finish() {
     if (reader_.joinable()) {
         reader_.join();
     }

@@ -60,7 +60,7 @@ int main(int argc, char* argv[]) {
         return std::fflush(stdout) == 0 ? *status : 1;
     }
     // The fonts and another running copy are looked for while the toolkit starts.
-    const fretlore::FontWarmUp fonts;
+    fretlore::FontWarmUp fonts;
     fretlore::EarlyLock earlyLock(fretlore::SingleInstance::DefaultFolder());
     QApplication app(argc, argv);
     Q_INIT_RESOURCE(resources);
@@ -75,6 +75,8 @@ int main(int argc, char* argv[]) {
     fretlore::QtPrompter prompter;
     fretlore::InstallPrompter(&prompter);
 
+    // Letters are drawn from here on (a message, the splash): the fonts are read by now.
+    fonts.Finish();
     fretlore::SingleInstance instance(earlyLock);
     if (!instance.Claim()) {
         fretlore::HandOverToRunningCopy(instance, QApplication::arguments());
