@@ -147,6 +147,16 @@ protected:
         ASSERT_TRUE(peer_->Ready());
     }
 
+    // Opens the test keyboard as the device, as a guitarist picks it from the list.
+    bool OpenTheKeyboard() {
+        const std::vector<std::string> names = ports_->DeviceNames();
+        const auto found = std::find_if(names.begin(), names.end(), [](const std::string& name) {
+            return name.starts_with("Test Keyboard:Keys ");
+        });
+        return found != names.end() &&
+               ports_->Open(static_cast<std::size_t>(found - names.begin()));
+    }
+
     std::optional<Peer> peer_;
     std::optional<PortBackend> ports_;
 };
@@ -298,12 +308,7 @@ TEST_F(Sequencer, DeviceListShowsOtherProgramsPortsAndOpeningOnePlaysIntoIt) {
 TEST_F(Sequencer, ClosingADeviceKeepsTheJoinAPatchbayMade) {
     SequencerClient& client = ports_->Client();
     ASSERT_TRUE(peer_->ListenTo(client.ClientId(), client.OutputPort()));
-    const std::vector<std::string> names = ports_->DeviceNames();
-    const auto found = std::find_if(names.begin(), names.end(), [](const std::string& name) {
-        return name.starts_with("Test Keyboard:Keys ");
-    });
-    ASSERT_NE(found, names.end());
-    ASSERT_TRUE(ports_->Open(static_cast<std::size_t>(found - names.begin())));
+    ASSERT_TRUE(OpenTheKeyboard());
     EXPECT_TRUE(ports_->Close());
 
     ports_->Send(0x643C90);
@@ -311,12 +316,7 @@ TEST_F(Sequencer, ClosingADeviceKeepsTheJoinAPatchbayMade) {
 }
 
 TEST_F(Sequencer, ClosingADeviceWhoseProgramHasQuitIsNoFailure) {
-    const std::vector<std::string> names = ports_->DeviceNames();
-    const auto found = std::find_if(names.begin(), names.end(), [](const std::string& name) {
-        return name.starts_with("Test Keyboard:Keys ");
-    });
-    ASSERT_NE(found, names.end());
-    ASSERT_TRUE(ports_->Open(static_cast<std::size_t>(found - names.begin())));
+    ASSERT_TRUE(OpenTheKeyboard());
     peer_.reset();
     EXPECT_TRUE(ports_->Close()) << "the device went with its program; nothing is left to undo";
     EXPECT_FALSE(ports_->IsOpen());

@@ -10,10 +10,7 @@ const QColor kInk(32, 32, 40);
 const QColor kGreyInk(128, 128, 128);
 
 QPen Ink(double width = 1.4, const QColor& colour = kInk) {
-    QPen pen(colour, width);
-    pen.setCapStyle(Qt::RoundCap);
-    pen.setJoinStyle(Qt::RoundJoin);
-    return pen;
+    return IconPen(colour, width);
 }
 
 // A short stretch of neck: `strings` upright lines under a nut, crossed by two frets.

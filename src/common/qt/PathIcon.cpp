@@ -55,4 +55,11 @@ QIcon PathIcon(IconDrawing draw) {
     return QIcon(new PathIconEngine(std::move(draw)));
 }
 
+QPen IconPen(const QColor& colour, double width) {
+    QPen pen(colour, width);
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    return pen;
+}
+
 } // namespace fretlore

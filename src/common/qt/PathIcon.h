@@ -13,4 +13,7 @@ namespace fretlore {
 using IconDrawing = std::function<void(QPainter&)>;
 QIcon PathIcon(IconDrawing draw);
 
+// The pen icons are drawn with: round ends and joins, which stay soft when the icon is small.
+QPen IconPen(const QColor& colour, double width);
+
 } // namespace fretlore

@@ -14,10 +14,7 @@ namespace {
 const QColor kInk(232, 232, 224);
 
 QPen Ink(double width) {
-    QPen pen(kInk, width);
-    pen.setCapStyle(Qt::RoundCap);
-    pen.setJoinStyle(Qt::RoundJoin);
-    return pen;
+    return IconPen(kInk, width);
 }
 
 } // namespace
